@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+namespace veltrane {
+
+// Every text the program shows in a message box or a label, named once.
+namespace msg {
+inline constexpr std::string_view kLineBreak = "\r\n";
+
+inline constexpr std::string_view kNotPossibleTitle = "Comparison not possible? But why?";
+inline constexpr std::string_view kNoFileChosen =
+    "You need to select 2 files, if you want to use this function!";
+inline constexpr std::string_view kOnlySecondChosen =
+    "You have only selected the second file, please select the first one!";
+inline constexpr std::string_view kOnlyFirstChosen =
+    "You have only selected the first file, please select the second one!";
+
+inline constexpr std::string_view kRefusal1 = "Your file can not be treated !";
+inline constexpr std::string_view kRefusalTitle1 = "Error !";
+inline constexpr std::string_view kRefusal2 = "Your file can not be treated!";
+inline constexpr std::string_view kRefusalTitle2 = "Error!";
+inline constexpr std::string_view kErrorWindowText =
+    "Veltrane can not read this file. This is not a valid file, or it was not previously "
+    "formatted by Purvane.";
+
+inline constexpr std::string_view kAbortTitle = "Error";
+inline constexpr std::string_view kAbortLine1 =
+    "An unexpected error happened during the comparison process.";
+inline constexpr std::string_view kAbortLine2 =
+    "Try to detect the problem or contact the authors of this software tool.";
+
+inline constexpr std::string_view kCapacityTitle = "that's not a good news";
+inline constexpr std::string_view kCapacityLine1 = "Your mechanism is too big and";
+inline constexpr std::string_view kCapacityLine2 = "exceeds the limit of MSFlexGrid2";
+inline constexpr std::string_view kCapacityLine3 = "Please, contact Dr. Quenby or Dr. Larrow";
+
+// Shown before the abort box when a run fails for a reason the user can act
+// on (a file that cannot be read or written, a temperature out of range); the
+// reason itself follows on the next line.
+inline constexpr std::string_view kFailureTitle = "Error";
+inline constexpr std::string_view kTemperatureOverflow =
+    "A customised temperature does not fit between -32768 and 32767 K.";
+
+inline constexpr std::string_view kOpenTitle1 = "Select the first file...";
+inline constexpr std::string_view kOpenTitle2 = "Select the second file...";
+inline constexpr std::string_view kOpenFilter =
+    "RXN Files (*.RXN)|*.rxn|MECH Files (*.MECH)|*.mech|All Files (*.*)|*.*|";
+inline constexpr std::string_view kLoadedPrefix = "Loaded: ";
+inline constexpr std::string_view kLoadedShortened = "/[...]/";
+}  // namespace msg
+
+}  // namespace veltrane

@@ -1,0 +1,11 @@
+#include "common/notation.h"
+
+#include "common/text_ops.h"
+
+namespace veltrane {
+
+std::string CommonLine(std::string_view line) {
+  return ReplaceAll(ReplaceAll(ReplaceAll(line, ";", ","), "+(", "(+"), " ", "\t");
+}
+
+}  // namespace veltrane

@@ -1,0 +1,84 @@
+#include "common/text_file.h"
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <filesystem>
+
+#include "common/run_failure.h"
+
+namespace veltrane {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.emplace_back(text.substr(start, i - start));
+      if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+      ++i;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < n) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  if (!file) throw RunFailure("Veltrane could not open the file " + path + " for reading.");
+  std::string bytes;
+  char buf[1 << 16];
+  while (true) {
+    const std::size_t got = std::fread(buf, 1, sizeof buf, file.get());
+    bytes.append(buf, got);
+    if (got < sizeof buf) break;
+  }
+  if (std::ferror(file.get())) throw RunFailure("Veltrane could not read the file " + path + ".");
+  return bytes;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  return SplitLines(ReadFileBytes(path));
+}
+
+TextWriter::TextWriter(std::string path, Mode mode) : path_(std::move(path)), mode_(mode) {}
+
+void TextWriter::Commit() {
+  if (committed_) return;
+  committed_ = true;
+  FilePtr file(std::fopen(path_.c_str(), mode_ == Mode::kAppend ? "ab" : "wb"));
+  if (!file) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+  const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file.get()) == buffer_.size();
+  const bool closed = std::fclose(file.release()) == 0;
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+  if (!written || !closed) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+}
+
+void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines) {
+  TextWriter writer(path, TextWriter::Mode::kOutput);
+  for (const std::string& line : lines) writer.WriteLine(line);
+  writer.Commit();
+}
+
+void DeleteFileQuietly(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+}
+
+}  // namespace veltrane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrane {
+
+// Splits text into lines. A line ends at CR LF, at CR alone and at LF alone, so
+// files written on any system read alike; blanks and TABs at either end belong
+// to the line; a last line without a line break is a line; an empty text has no
+// line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Reads a whole file as bytes. Throws RunFailure when it cannot be opened or read.
+std::string ReadFileBytes(const std::string& path);
+
+// Reads a whole file and splits it with SplitLines. Throws RunFailure.
+std::vector<std::string> ReadLines(const std::string& path);
+
+// Collects lines in memory, each ended by CR LF, and writes them to the file in
+// one pass when committed. Output mode replaces the file, append mode adds to
+// its end (creating it when missing). Nothing touches the disk before Commit, so
+// a failing step leaves no half-written file behind it; a writer that is
+// destroyed uncommitted writes nothing. Not copyable.
+class TextWriter {
+ public:
+  enum class Mode { kOutput, kAppend };
+
+  TextWriter(std::string path, Mode mode);
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  void WriteLine(std::string_view text) {
+    buffer_.append(text);
+    buffer_.append("\r\n");
+  }
+  // Writes the collected lines. Throws RunFailure when the file cannot be
+  // opened or written. Calling it again writes nothing more.
+  void Commit();
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  Mode mode_;
+  std::string buffer_;
+  bool committed_ = false;
+};
+
+// Writes `lines` as a whole new file (every line ended by CR LF). Throws RunFailure.
+void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Deletes one file by its exact path; a missing file or a failure is ignored.
+void DeleteFileQuietly(const std::string& path);
+
+}  // namespace veltrane

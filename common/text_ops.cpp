@@ -1,0 +1,111 @@
+#include "common/text_ops.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/run_failure.h"
+
+namespace veltrane {
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  if (from.empty()) return std::string(text);
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t hit = text.find(from, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(text, pos, hit - pos);
+    out.append(to);
+    pos = hit + from.size();
+  }
+  out.append(text, pos, std::string_view::npos);
+  return out;
+}
+
+std::string CountText(std::int64_t value) {
+  char buf[32];
+  const std::uint64_t magnitude =
+      value < 0 ? static_cast<std::uint64_t>(-(value + 1)) + 1 : static_cast<std::uint64_t>(value);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude);
+  (void)ec;
+  std::string out(value < 0 ? "-" : " ");
+  out.append(buf, end);
+  return out;
+}
+
+double ReadNumber(std::string_view text) {
+  // Keep only the characters that take part in the number, dropping the
+  // separators that are ignored anywhere in the text.
+  std::string compact;
+  compact.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    compact.push_back(c);
+  }
+  std::size_t i = 0;
+  const std::size_t n = compact.size();
+  std::string number;
+  if (i < n && (compact[i] == '+' || compact[i] == '-')) {
+    if (compact[i] == '-') number.push_back('-');
+    ++i;
+  }
+  std::size_t digits = 0;
+  while (i < n && compact[i] >= '0' && compact[i] <= '9') {
+    number.push_back(compact[i++]);
+    ++digits;
+  }
+  if (i < n && compact[i] == '.') {
+    ++i;
+    std::string fraction;
+    while (i < n && compact[i] >= '0' && compact[i] <= '9') fraction.push_back(compact[i++]);
+    if (!fraction.empty()) {
+      number += '.';
+      number += fraction;
+      digits += fraction.size();
+    }
+  }
+  if (digits == 0) return 0.0;
+  if (i < n && (compact[i] == 'E' || compact[i] == 'e')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < n && (compact[j] == '+' || compact[j] == '-')) exponent.push_back(compact[j++]);
+    std::size_t exp_digits = 0;
+    while (j < n && compact[j] >= '0' && compact[j] <= '9') {
+      exponent.push_back(compact[j++]);
+      ++exp_digits;
+    }
+    if (exp_digits > 0) number += exponent;
+  }
+  double value = 0.0;
+  const char* first = number.data();
+  const char* last = number.data() + number.size();
+  const auto result = std::from_chars(first, last, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large reads as infinity, too small as zero, with the number's sign.
+    const bool negative = !number.empty() && number[0] == '-';
+    const std::size_t e = number.find('e');
+    const bool huge = e != std::string::npos && number.find('-', e) == std::string::npos;
+    const double magnitude = huge ? HUGE_VAL : 0.0;
+    return negative ? -magnitude : magnitude;
+  }
+  return value;
+}
+
+std::optional<std::int16_t> ToInt16(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  double whole = std::floor(value);
+  const double rest = value - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+  if (whole < -32768.0 || whole > 32767.0) return std::nullopt;
+  return static_cast<std::int16_t>(whole);
+}
+
+double log10(double x) {
+  if (!(x > 0.0) || !std::isfinite(x)) {
+    throw RunFailure("The logarithm of a number that is zero, negative or not finite was asked for.");
+  }
+  return std::log(x) / std::log(10.0);
+}
+
+}  // namespace veltrane

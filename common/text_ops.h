@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace veltrane {
+
+// True when `marker` occurs anywhere in `text` (exact, case-sensitive).
+inline bool Holds(std::string_view text, std::string_view marker) {
+  return text.find(marker) != std::string_view::npos;
+}
+
+// True when `text` starts with `prefix` (no blank allowed before it).
+inline bool BeginsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// Replaces every occurrence of `from` by `to`, scanning from the left; the
+// inserted text is not scanned again, so occurrences never overlap.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// Decimal digits after one blank for zero or more, after "-" below zero.
+std::string CountText(std::int64_t value);
+
+// Reads the leading number of a text whatever the locale: blanks, TABs and line
+// feeds are ignored, only "." is a decimal point, and a text that does not begin
+// with a number reads as 0.
+double ReadNumber(std::string_view text);
+
+// Nearest 16-bit integer, a value exactly halfway going to the even neighbour;
+// empty when the result does not fit (or the value is not finite).
+std::optional<std::int16_t> ToInt16(double value);
+
+// Base-10 logarithm computed as ln(x) / ln(10); the quotient is the contract
+// (log10(1000) gives 2.9999999999999996). Throws RunFailure for x <= 0 or a
+// value that is not finite.
+double log10(double x);
+
+}  // namespace veltrane

@@ -1,0 +1,13 @@
+#include "shell/engine.h"
+#include "shell/verbatim_split.h"
+
+namespace veltrane {
+
+const std::vector<Stage>& RunChain() {
+  static const std::vector<Stage> kChain = {
+      &SplitIdenticalReactions,
+  };
+  return kChain;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,184 @@
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "common/messages.h"
+#include "common/run_failure.h"
+#include "common/text_file.h"
+#include "common/text_ops.h"
+#include "common/work_file_names.h"
+#include "shell/block_split.h"
+#include "shell/element_species.h"
+#include "shell/engine.h"
+
+namespace veltrane {
+
+namespace {
+
+std::string Path(const ModPubVar& s, std::string_view name) {
+  return s.WorkFolder + std::string(name);
+}
+
+// Reads the unit and the temperature mode from the window. Throws RunFailure
+// when a customised temperature does not fit a 16-bit integer.
+void CaptureSettings(Engine& engine) {
+  ModPubVar& s = engine.state();
+  WindowPort& w = engine.window();
+  if (w.IsOptionSelected(Option::OptB1)) s.EaUnit = "J";
+  if (w.IsOptionSelected(Option::OptB2)) s.EaUnit = "C";
+  if (w.IsOptionSelected(Option::OptB6)) s.EaUnit = "K";
+  if (w.IsOptionSelected(Option::OptB5)) {
+    const auto t1 = ToInt16(ReadNumber(w.GetText(TextBox::T1txt)));
+    const auto t2 = ToInt16(ReadNumber(w.GetText(TextBox::T2txt)));
+    if (!t1 || !t2) throw RunFailure(std::string(msg::kTemperatureOverflow));
+    s.SkipToleranceStep = false;
+    s.DefaultTemperatures = false;
+    s.CustomTemperatures = -1;
+    s.TemperatureT1 = *t1;
+    s.TemperatureT2 = *t2;
+  }
+  if (w.IsOptionSelected(Option::OptB4)) {
+    s.SkipToleranceStep = false;
+    s.DefaultTemperatures = true;
+    s.CustomTemperatures = 0;
+    s.TemperatureT1 = 1000;
+    s.TemperatureT2 = 1500;
+  }
+  if (w.IsOptionSelected(Option::OptB3)) {
+    s.SkipToleranceStep = true;
+    s.DefaultTemperatures = false;
+    s.CustomTemperatures = 0;
+  }
+}
+
+void NoteStartTime(Engine& engine) {
+  ModPubVar& s = engine.state();
+  s.StartTime = engine.clock().Now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(s.StartTime);
+  std::tm local{};
+  localtime_r(&t, &local);
+  s.StartMinute = static_cast<std::int16_t>(local.tm_min);
+  s.StartSecond = static_cast<std::int16_t>(local.tm_sec);
+}
+
+// Splits one working copy into its element, species and reaction lists, and
+// appends its third-body lines to plusm.int after the given title.
+MechanismBlocks SplitOneCopy(Engine& engine, const std::string& copy_path,
+                             const std::string& mechanism_name, bool first,
+                             const std::string& elements_path, const std::string& species_path,
+                             const std::string& reactions_path) {
+  ModPubVar& s = engine.state();
+  MechanismBlocks blocks = SplitBlocks(ReadLines(copy_path), copy_path);
+  s.EndLineCount = 3;
+  WriteLinesFile(elements_path, blocks.elements);
+  WriteLinesFile(species_path, blocks.species);
+  WriteLinesFile(reactions_path, blocks.reactions);
+  TextWriter plusm(s.PlusmPath, first ? TextWriter::Mode::kOutput : TextWriter::Mode::kAppend);
+  plusm.WriteLine("Third body or pressure-dependent reactions in " + mechanism_name);
+  plusm.WriteLine(std::string(56, '*'));
+  for (const std::string& line : blocks.third_body) plusm.WriteLine(line);
+  plusm.Commit();
+  (first ? s.ThirdBodyCount1 : s.ThirdBodyCount2) =
+      static_cast<std::int32_t>(blocks.third_body.size());
+  return blocks;
+}
+
+// Rewrites a comma list as an item list and answers its items.
+std::vector<std::string> RewriteItemList(const std::string& path,
+                                         const std::vector<std::string>& comma_lines,
+                                         bool species, std::string& count) {
+  std::vector<std::string> items = ItemListRewrite(comma_lines, species);
+  count = CountText(static_cast<std::int64_t>(items.size()));
+  WriteLinesFile(path, items);
+  return items;
+}
+
+void WriteDifference(const std::string& path, const std::vector<std::string>& list1,
+                     const std::vector<std::string>& list2, const ModPubVar& s,
+                     std::string& only1, std::string& only2) {
+  const DifferenceList diff =
+      MakeDifferenceList(list1, list2, s.MechanismName1, s.MechanismName2);
+  WriteLinesFile(path, diff.lines);
+  only1 = CountText(diff.only_in_1);
+  only2 = CountText(diff.only_in_2);
+}
+
+// The run entry after the both-files check: settings, start time, block split,
+// element and species comparison. Throws RunFailure.
+void StartRun(Engine& engine) {
+  ModPubVar& s = engine.state();
+  WindowPort& w = engine.window();
+  CaptureSettings(engine);
+  NoteStartTime(engine);
+  s.Elements1Path = Path(s, work_file::kElements1);
+  s.Species1Path = Path(s, work_file::kSpecies1);
+  s.Reactions1Path = Path(s, work_file::kReactions1);
+  s.PlusmPath = Path(s, work_file::kPlusm);
+  w.SetPatienceVisible(true);
+  w.ShowProgressBar();
+
+  const MechanismBlocks blocks1 =
+      SplitOneCopy(engine, s.WorkCopyPath1, s.MechanismName1, true, s.Elements1Path,
+                   s.Species1Path, s.Reactions1Path);
+  const std::vector<std::string> elements1 =
+      RewriteItemList(s.Elements1Path, blocks1.elements, false, s.ElementCount1);
+
+  s.Elements2Path = Path(s, work_file::kElements2);
+  s.Species2Path = Path(s, work_file::kSpecies2);
+  s.Reactions2Path = Path(s, work_file::kReactions2);
+  const MechanismBlocks blocks2 =
+      SplitOneCopy(engine, s.WorkCopyPath2, s.MechanismName2, false, s.Elements2Path,
+                   s.Species2Path, s.Reactions2Path);
+  const std::vector<std::string> elements2 =
+      RewriteItemList(s.Elements2Path, blocks2.elements, false, s.ElementCount2);
+
+  s.ElementsPath = Path(s, work_file::kElements);
+  WriteDifference(s.ElementsPath, elements1, elements2, s, s.ElementsOnlyIn1, s.ElementsOnlyIn2);
+
+  const std::vector<std::string> species1 =
+      RewriteItemList(s.Species1Path, blocks1.species, true, s.SpeciesCount1);
+  const std::vector<std::string> species2 =
+      RewriteItemList(s.Species2Path, blocks2.species, true, s.SpeciesCount2);
+  s.SpeciesPath = Path(s, work_file::kSpecies);
+  WriteDifference(s.SpeciesPath, species1, species2, s, s.SpeciesOnlyIn1, s.SpeciesOnlyIn2);
+
+  engine.MSFlexGrid1().Clear();
+  engine.MSFlexGrid2().Clear();
+  w.SetProgressValue(10);
+}
+
+}  // namespace
+
+void Engine::RunCmd_Click() {
+  ResetRunState(*this);
+  const bool have1 = !state_.WorkCopyPath1.empty();
+  const bool have2 = !state_.WorkCopyPath2.empty();
+  if (!have1 || !have2) {
+    const std::string_view text = !have1 && !have2 ? msg::kNoFileChosen
+                                  : !have1         ? msg::kOnlySecondChosen
+                                                   : msg::kOnlyFirstChosen;
+    window_.ShowMessage(std::string(text), std::string(msg::kNotPossibleTitle), Icon::kCritical);
+    state_.RunPending = 0;
+    return;
+  }
+  try {
+    StartRun(*this);
+    for (Stage stage : RunChain()) {
+      if (stage(*this) == StageResult::kStop) return;
+    }
+  } catch (const RunFailure& failure) {
+    window_.ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
+    AbortRun();
+    return;
+  } catch (const std::exception& failure) {
+    // Anything else that stops a run (memory, the file system) ends it the same way.
+    window_.ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
+    AbortRun();
+    return;
+  }
+  // The chain has run to its end; the last stage built so far leaves the run
+  // over, so no abort can act until the next run starts.
+  state_.RunPending = 0;
+}
+
+}  // namespace veltrane

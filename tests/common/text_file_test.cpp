@@ -1,0 +1,65 @@
+#include "common/text_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "common/run_failure.h"
+#include "tests/support/test_files.h"
+
+namespace veltrane {
+namespace {
+
+using testing::TempDir;
+
+TEST(SplitLinesTest, EveryLineEndReadsAlike) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"crlf", "a\r\nb\r\n", {"a", "b"}},
+      {"cr", "a\rb\r", {"a", "b"}},
+      {"lf", "a\nb\n", {"a", "b"}},
+      {"no final break", "a\r\nb", {"a", "b"}},
+      {"empty file", "", {}},
+      {"one empty line", "\r\n", {""}},
+      {"empty lines kept", "a\r\n\r\n\nb", {"a", "", "", "b"}},
+      {"blanks and tabs kept", "  DUP \t\r\n", {"  DUP \t"}},
+      {"lf cr is two breaks", "a\n\rb", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitLines(c.bytes), c.want) << c.name;
+  }
+}
+
+TEST(TextWriterTest, WritesCrLfAndAppends) {
+  TempDir dir;
+  const std::string path = dir.PathOf("out.int");
+  TextWriter out(path, TextWriter::Mode::kOutput);
+  out.WriteLine("one");
+  out.WriteLine("");
+  EXPECT_FALSE(dir.Exists("out.int")) << "nothing reaches the disk before Commit";
+  out.Commit();
+  EXPECT_EQ(dir.Read("out.int"), "one\r\n\r\n");
+  TextWriter more(path, TextWriter::Mode::kAppend);
+  more.WriteLine("two");
+  more.Commit();
+  EXPECT_EQ(dir.Read("out.int"), "one\r\n\r\ntwo\r\n");
+  WriteLinesFile(path, {"new"});
+  EXPECT_EQ(dir.Read("out.int"), "new\r\n");
+  EXPECT_EQ(ReadLines(path), std::vector<std::string>{"new"});
+}
+
+TEST(TextWriterTest, FailuresThrowRunFailure) {
+  TempDir dir;
+  EXPECT_THROW(ReadLines(dir.PathOf("missing.int")), RunFailure);
+  TextWriter nowhere(dir.PathOf("no/such/folder.int"), TextWriter::Mode::kOutput);
+  nowhere.WriteLine("x");
+  EXPECT_THROW(nowhere.Commit(), RunFailure);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,115 @@
+// Runs one whole comparison of two mechanism files through the recording
+// window, as a user would at the real window: choose FIRST, choose SECOND,
+// click Compare. Prints every message box and error window shown, then the
+// progress values, and leaves every file the run left in place.
+//
+// Usage: veltrane_headless FIRST SECOND [--unit J|C|K]
+//          [--default | --skip | --custom T1 T2] [--tolerance TEXT] [--name N=FILE]...
+// Exit status 0 when the program behaved, whatever it told the user; non-zero
+// only when the driver itself fails (bad arguments).
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "shell/engine.h"
+#include "tests/support/recording_window.h"
+
+namespace {
+
+using veltrane::Option;
+using veltrane::TextBox;
+
+int Usage(const std::string& why) {
+  std::cerr << "veltrane_headless: " << why << "\n"
+            << "usage: veltrane_headless FIRST SECOND [--unit J|C|K] "
+               "[--default | --skip | --custom T1 T2] [--tolerance TEXT] [--name N=FILE]...\n";
+  return 2;
+}
+
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\\n";
+    } else if (text[i] == '\n') {
+      out += "\\n";
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string FullPath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(path, ec);
+  return ec ? path : full.lexically_normal().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() < 2) return Usage("two mechanism files are needed");
+  veltrane::testing::RecordingWindow window;
+  veltrane::testing::FixedClock clock;
+  clock.Set(std::chrono::system_clock::now());
+
+  const TextBox names[] = {TextBox::Text1, TextBox::Text2, TextBox::Text3,
+                           TextBox::Text4, TextBox::Text5, TextBox::Text6};
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (a == "--unit" && has_value) {
+      const std::string& u = args[++i];
+      if (u == "J") {
+        window.Select(Option::OptB1);
+      } else if (u == "C") {
+        window.Select(Option::OptB2);
+      } else if (u == "K") {
+        window.Select(Option::OptB6);
+      } else {
+        return Usage("unknown unit " + u);
+      }
+    } else if (a == "--default") {
+      window.Select(Option::OptB4);
+    } else if (a == "--skip") {
+      window.Select(Option::OptB3);
+    } else if (a == "--custom" && i + 2 < args.size()) {
+      window.Select(Option::OptB5);
+      window.Type(TextBox::T1txt, args[i + 1]);
+      window.Type(TextBox::T2txt, args[i + 2]);
+      i += 2;
+    } else if (a == "--tolerance" && has_value) {
+      window.Type(TextBox::percentage, args[++i]);
+    } else if (a == "--name" && has_value) {
+      const std::string& spec = args[++i];
+      const std::size_t eq = spec.find('=');
+      if (eq != 1 || spec[0] < '1' || spec[0] > '6') return Usage("bad --name " + spec);
+      window.Type(names[spec[0] - '1'], spec.substr(2));
+    } else {
+      return Usage("unknown argument " + a);
+    }
+  }
+
+  veltrane::Engine engine(window, clock);
+  engine.Form_Load();
+  window.AnswerOpenDialogWith(FullPath(args[0]));
+  window.AnswerOpenDialogWith(FullPath(args[1]));
+  engine.FirstCmd_Click();
+  engine.SecondCmd_Click();
+  engine.RunCmd_Click();
+
+  for (const std::string& event : window.events()) {
+    if (event.rfind("MESSAGE ", 0) == 0 || event == "ERROR WINDOW") {
+      std::cout << OneLine(event) << "\n";
+    }
+  }
+  std::cout << "PROGRESS";
+  for (int v : window.set_values()) std::cout << " " << v;
+  std::cout << "\n";
+  return 0;
+}

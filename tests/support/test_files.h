@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace veltrane::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything
+// in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The folder, ending in "/".
+  const std::string& folder() const { return folder_; }
+  std::string PathOf(const std::string& name) const { return folder_ + name; }
+  // Writes bytes as they are; answers the file's path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+  // Names of the files in the folder, sorted.
+  std::vector<std::string> Files() const;
+
+ private:
+  std::string folder_;
+};
+
+// Lines joined with CR LF after each, as the program writes them.
+std::string Crlf(const std::vector<std::string>& lines);
+
+// Reads a whole file as bytes; empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
+
+}  // namespace veltrane::testing
