@@ -20,8 +20,7 @@ int CopyAuxiliaryLines(std::string_view t1, std::string_view t2, std::string_vie
 
 // The window of the reaction at `row` of column `column` of a loaded table, as
 // the lines to write after it.
-std::vector<std::string> AuxiliaryWindow(const WorkTable& table, std::int64_t row,
-                                         int column = 1);
+std::vector<std::string> AuxiliaryWindow(const WorkTable& table, std::int64_t row, int column = 1);
 
 // Loads `lines` into column 1 of rows 1..n of `table` as the comma-field reader
 // reads them (leading blanks dropped; one row per line).

@@ -1,9 +1,9 @@
 #include "common/text_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <system_error>
-#include <filesystem>
 
 #include "common/run_failure.h"
 

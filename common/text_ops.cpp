@@ -103,7 +103,8 @@ std::optional<std::int16_t> ToInt16(double value) {
 
 double log10(double x) {
   if (!(x > 0.0) || !std::isfinite(x)) {
-    throw RunFailure("The logarithm of a number that is zero, negative or not finite was asked for.");
+    throw RunFailure(
+        "The logarithm of a number that is zero, negative or not finite was asked for.");
   }
   return std::log(x) / std::log(10.0);
 }

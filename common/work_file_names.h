@@ -55,12 +55,12 @@ inline constexpr std::string_view kR2anr1 = "r2anr1.int";
 // Every work file of a run, for deletion. A stage that adds a work file adds
 // its name here.
 inline constexpr std::array kAll = {
-    kElements1, kElements2, kElements,  kSpecies1,  kSpecies2,  kSpecies,   kReactions1,
-    kReactions2, kPlusm,    kReact1an2, kReact2an1, kComcom,    kR1an2a,    kR2an1a,
-    kR1an2b,    kR2an1b,    kErreur,    kR1an2c,    kR2an1c,    kR1an2p,    kR2an1p,
-    kR1comb,    kR12com,    kR2rfile1,  kR2rfile2,  kR1anr2xxx, kR2anr1xxx, kR1an2aInv,
-    kR2an1aInv, kR1an2bInv, kR2an1bInv, kR1an2cInv, kR2an1cInv, kComcomInv, kR1an2pInv,
-    kR2an1pInv, kR1combInv, kR12comInv, kComreac, kR1anr2, kR2anr1};
+    kElements1,  kElements2, kElements,  kSpecies1,  kSpecies2,  kSpecies,   kReactions1,
+    kReactions2, kPlusm,     kReact1an2, kReact2an1, kComcom,    kR1an2a,    kR2an1a,
+    kR1an2b,     kR2an1b,    kErreur,    kR1an2c,    kR2an1c,    kR1an2p,    kR2an1p,
+    kR1comb,     kR12com,    kR2rfile1,  kR2rfile2,  kR1anr2xxx, kR2anr1xxx, kR1an2aInv,
+    kR2an1aInv,  kR1an2bInv, kR2an1bInv, kR1an2cInv, kR2an1cInv, kComcomInv, kR1an2pInv,
+    kR2an1pInv,  kR1combInv, kR12comInv, kComreac,   kR1anr2,    kR2anr1};
 }  // namespace work_file
 
 // The working copies of the two chosen mechanisms, each in its file's folder.

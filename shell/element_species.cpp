@@ -30,8 +30,8 @@ std::vector<std::string> ItemsAbsentFrom(const std::vector<std::string>& items,
 }
 
 DifferenceList MakeDifferenceList(const std::vector<std::string>& list1,
-                                  const std::vector<std::string>& list2,
-                                  const std::string& name1, const std::string& name2) {
+                                  const std::vector<std::string>& list2, const std::string& name1,
+                                  const std::string& name2) {
   DifferenceList out;
   out.lines.push_back("In " + name1 + "& not in " + name2);
   std::vector<std::string> absent1 = ItemsAbsentFrom(list1, list2);

@@ -121,9 +121,9 @@ void Engine::AbortRun() {
   grid2_.Clear();
   DeleteWorkFiles(state_.WorkFolder);
   window_.HideProgressBar();
-  window_.ShowMessage(std::string(msg::kAbortLine1) + std::string(msg::kLineBreak) +
-                          std::string(msg::kAbortLine2),
-                      std::string(msg::kAbortTitle), Icon::kCritical);
+  window_.ShowMessage(
+      std::string(msg::kAbortLine1) + std::string(msg::kLineBreak) + std::string(msg::kAbortLine2),
+      std::string(msg::kAbortTitle), Icon::kCritical);
   state_.RunPending = 0;
 }
 

@@ -85,8 +85,8 @@ MechanismBlocks SplitOneCopy(Engine& engine, const std::string& copy_path,
 
 // Rewrites a comma list as an item list and answers its items.
 std::vector<std::string> RewriteItemList(const std::string& path,
-                                         const std::vector<std::string>& comma_lines,
-                                         bool species, std::string& count) {
+                                         const std::vector<std::string>& comma_lines, bool species,
+                                         std::string& count) {
   std::vector<std::string> items = ItemListRewrite(comma_lines, species);
   count = CountText(static_cast<std::int64_t>(items.size()));
   WriteLinesFile(path, items);
@@ -94,10 +94,9 @@ std::vector<std::string> RewriteItemList(const std::string& path,
 }
 
 void WriteDifference(const std::string& path, const std::vector<std::string>& list1,
-                     const std::vector<std::string>& list2, const ModPubVar& s,
-                     std::string& only1, std::string& only2) {
-  const DifferenceList diff =
-      MakeDifferenceList(list1, list2, s.MechanismName1, s.MechanismName2);
+                     const std::vector<std::string>& list2, const ModPubVar& s, std::string& only1,
+                     std::string& only2) {
+  const DifferenceList diff = MakeDifferenceList(list1, list2, s.MechanismName1, s.MechanismName2);
   WriteLinesFile(path, diff.lines);
   only1 = CountText(diff.only_in_1);
   only2 = CountText(diff.only_in_2);
@@ -117,18 +116,16 @@ void StartRun(Engine& engine) {
   w.SetPatienceVisible(true);
   w.ShowProgressBar();
 
-  const MechanismBlocks blocks1 =
-      SplitOneCopy(engine, s.WorkCopyPath1, s.MechanismName1, true, s.Elements1Path,
-                   s.Species1Path, s.Reactions1Path);
+  const MechanismBlocks blocks1 = SplitOneCopy(engine, s.WorkCopyPath1, s.MechanismName1, true,
+                                               s.Elements1Path, s.Species1Path, s.Reactions1Path);
   const std::vector<std::string> elements1 =
       RewriteItemList(s.Elements1Path, blocks1.elements, false, s.ElementCount1);
 
   s.Elements2Path = Path(s, work_file::kElements2);
   s.Species2Path = Path(s, work_file::kSpecies2);
   s.Reactions2Path = Path(s, work_file::kReactions2);
-  const MechanismBlocks blocks2 =
-      SplitOneCopy(engine, s.WorkCopyPath2, s.MechanismName2, false, s.Elements2Path,
-                   s.Species2Path, s.Reactions2Path);
+  const MechanismBlocks blocks2 = SplitOneCopy(engine, s.WorkCopyPath2, s.MechanismName2, false,
+                                               s.Elements2Path, s.Species2Path, s.Reactions2Path);
   const std::vector<std::string> elements2 =
       RewriteItemList(s.Elements2Path, blocks2.elements, false, s.ElementCount2);
 

@@ -1,8 +1,8 @@
 #include "common/match_whole_lines.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "common/text_ops.h"
 #include "tests/support/test_files.h"
@@ -69,11 +69,8 @@ TEST(InnerListTest, AgreesWithThePlainScanOnRandomLists) {
 TEST(MatchWholeLinesTest, ResidueCarriesWindowsAndMatchesGoToTheSink) {
   const std::vector<std::string> outer = {
       "X<=>Y 1 0 0",
-      "  DUP",        // auxiliary, loses its blanks in the window
-      "A+B<=>C 1 0 0",
-      "LOW/ 1 0 0/",
-      "B<=>D 2 0 0",
-      "REV/ 1 0 0/",
+      "  DUP",  // auxiliary, loses its blanks in the window
+      "A+B<=>C 1 0 0", "LOW/ 1 0 0/", "B<=>D 2 0 0", "REV/ 1 0 0/",
   };
   WorkTable table;
   LoadLineList(table, outer);

@@ -1,9 +1,8 @@
 #include "common/text_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "common/run_failure.h"
 #include "tests/support/test_files.h"

@@ -1,10 +1,10 @@
 #include "common/text_ops.h"
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "common/run_failure.h"
 
@@ -20,10 +20,10 @@ TEST(ReplaceAllTest, ScansFromTheLeftWithoutOverlap) {
   };
   const Case cases[] = {
       {"H   O", "   ", ",", "H,O"},
-      {"H    O", "   ", ",", "H, O"},       // four blanks: comma and one blank
-      {"H      O", "   ", ",", "H,,O"},     // six blanks: two commas
+      {"H    O", "   ", ",", "H, O"},    // four blanks: comma and one blank
+      {"H      O", "   ", ",", "H,,O"},  // six blanks: two commas
       {"A(+M)<=>B(+M)", "(+", "+(", "A+(M)<=>B+(M)"},
-      {"aaaa", "aa", "a", "aa"},             // inserted text is not scanned again
+      {"aaaa", "aa", "a", "aa"},  // inserted text is not scanned again
       {"", "x", "y", ""},
   };
   for (const Case& c : cases) {
@@ -46,10 +46,10 @@ TEST(ReadNumberTest, ReadsTheLeadingNumber) {
     double want;
   };
   const Case cases[] = {
-      {" 12", 12},      {"1500K", 1500},   {"1 000", 1000},  {"2.5E-3", 2.5e-3},
-      {"", 0},          {"abc", 0},        {"2,5", 2},       {"-3.5", -3.5},
-      {"+4", 4},        {"1e", 1},         {".5", 0.5},      {"7.", 7},
-      {"\t1\n2", 12},   {"1.5e+2x", 150},  {"E5", 0},        {"-", 0},
+      {" 12", 12},    {"1500K", 1500},  {"1 000", 1000}, {"2.5E-3", 2.5e-3},
+      {"", 0},        {"abc", 0},       {"2,5", 2},      {"-3.5", -3.5},
+      {"+4", 4},      {"1e", 1},        {".5", 0.5},     {"7.", 7},
+      {"\t1\n2", 12}, {"1.5e+2x", 150}, {"E5", 0},       {"-", 0},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.want) << "'" << c.text << "'";

@@ -54,3 +54,10 @@ std::string ReadBytes(const std::string& path) {
 }
 
 }  // namespace veltrane::testing
+
+namespace veltrane::testing {
+void WriteList(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::binary);
+  out << Crlf(lines);
+}
+}  // namespace veltrane::testing

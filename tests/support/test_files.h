@@ -35,3 +35,8 @@ std::string Crlf(const std::vector<std::string>& lines);
 std::string ReadBytes(const std::string& path);
 
 }  // namespace veltrane::testing
+
+namespace veltrane::testing {
+// Writes lines as a work file (CR LF after each line).
+void WriteList(const std::string& path, const std::vector<std::string>& lines);
+}  // namespace veltrane::testing

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "common/work_file_names.h"
+#include "tests/support/engine_fixture.h"
+
+namespace veltrane {
+namespace {
+
+using testing::EngineTest;
+using testing::Mechanism;
+
+class AbortQuitTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    Choose(1, dir_.Write("one.mech", Mechanism({"H"}, {"H2"}, {"H+H<=>H2 1 0 0"})));
+    Choose(2, dir_.Write("two.mech", Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0"})));
+    dir_.Write("notes.int", "a user's own file\r\n");
+    dir_.Write("old.velt", "another\r\n");
+  }
+};
+
+TEST_F(AbortQuitTest, AbortActsOnlyWhileARunIsPendingAndOnce) {
+  engine_.AbortRun();  // between runs: nothing
+  EXPECT_TRUE(window_.messages().empty());
+
+  engine_.state().RunPending = 1;
+  for (std::string_view name : work_file::kAll) dir_.Write(std::string(name), "x\r\n");
+  engine_.MSFlexGrid1().Set(1, 1, "row");
+  engine_.MSFlexGrid2().Set(1, "row");
+  window_.ShowProgressBar();
+  engine_.AbortRun();
+  engine_.AbortRun();
+  ASSERT_EQ(window_.messages().size(), 1u);
+  EXPECT_EQ(window_.messages()[0].title, "Error");
+  EXPECT_EQ(engine_.state().RunPending, 0);
+  EXPECT_FALSE(window_.bar_visible());
+  EXPECT_EQ(engine_.MSFlexGrid1().Get(1, 1), "");
+  EXPECT_EQ(engine_.MSFlexGrid2().Get(1), "");
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"notes.int", "old.velt", "one.mech",
+                                                    "tempo.velt", "tempo2.velt", "two.mech"}));
+}
+
+TEST_F(AbortQuitTest, QuitDeletesOnlyTheProgramsOwnFiles) {
+  engine_.RunCmd_Click();
+  engine_.quitcmd_Click();
+  EXPECT_TRUE(window_.ended());
+  EXPECT_EQ(dir_.Files(),
+            (std::vector<std::string>{"notes.int", "old.velt", "one.mech", "two.mech"}));
+  EXPECT_TRUE(window_.messages().empty());
+}
+
+TEST_F(AbortQuitTest, QuitLeavesTheOtherFoldersWorkingCopy) {
+  testing::TempDir other;
+  Choose(1, other.Write("far.mech", Mechanism({"H"}, {}, {})));
+  Choose(2, dir_.PathOf("two.mech"));
+  engine_.quitcmd_Click();
+  EXPECT_TRUE(other.Exists("tempo.velt"));
+  EXPECT_FALSE(dir_.Exists("tempo2.velt"));
+  EXPECT_FALSE(dir_.Exists("tempo.velt"));
+}
+
+}  // namespace
+}  // namespace veltrane
