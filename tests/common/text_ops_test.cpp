@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
 #include "common/run_failure.h"
+#include "tests/support/test_files.h"
 
 namespace veltrane {
 namespace {
@@ -56,16 +58,24 @@ TEST(ReadNumberTest, ReadsTheLeadingNumber) {
   }
 }
 
+// Qt sets the C locale from the user's environment at start; a German desktop
+// then has "," as its decimal point. Numbers must still read with ".".
 TEST(ReadNumberTest, IgnoresACommaDecimalLocale) {
-  const char* before = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = before ? before : "C";
-  // Any comma-decimal locale this machine has; the test still checks "C" when none.
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "C.UTF-8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) break;
+  testing::TempDir dir;
+  const std::string command = "localedef -i de_DE -f UTF-8 '" + dir.folder() +
+                              "de_DE.UTF-8' > /dev/null 2>&1";
+  if (std::system(command.c_str()) != 0 && !dir.Exists("de_DE.UTF-8")) {
+    GTEST_SKIP() << "no way to build a comma-decimal locale here";
   }
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  setenv("LOCPATH", dir.folder().c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_DOUBLE_EQ(ReadNumber("1.5"), 1.5);
   EXPECT_DOUBLE_EQ(ReadNumber("1,5"), 1.0);
+  EXPECT_DOUBLE_EQ(ReadNumber("2.5E-3"), 2.5e-3);
   std::setlocale(LC_NUMERIC, saved.c_str());
+  unsetenv("LOCPATH");
 }
 
 TEST(ToInt16Test, RoundsHalfToEvenAndRefusesOverflow) {
