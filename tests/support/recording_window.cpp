@@ -47,10 +47,9 @@ RecordingWindow::RecordingWindow() {
 void RecordingWindow::Select(Option option) {
   // The unit options form one group, the test options another.
   const bool unit = option == Option::OptB1 || option == Option::OptB2 || option == Option::OptB6;
-  const std::initializer_list<Option> group =
-      unit ? std::initializer_list<Option>{Option::OptB1, Option::OptB2, Option::OptB6}
-           : std::initializer_list<Option>{Option::OptB3, Option::OptB4, Option::OptB5};
-  for (Option o : group) options_[o] = false;
+  static constexpr std::array<Option, 3> kUnits = {Option::OptB1, Option::OptB2, Option::OptB6};
+  static constexpr std::array<Option, 3> kTests = {Option::OptB3, Option::OptB4, Option::OptB5};
+  for (Option o : unit ? kUnits : kTests) options_[o] = false;
   options_[option] = true;
 }
 
