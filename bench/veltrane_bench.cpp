@@ -36,8 +36,10 @@ class PreparedRun {
     engine_.RunCmd_Click();
   }
 
-  bool Completed() const { return window_.messages().empty() && !window_.set_values().empty() &&
-                                  window_.set_values().back() == 40; }
+  bool Completed() const {
+    return window_.messages().empty() && !window_.set_values().empty() &&
+           window_.set_values().back() == 40;
+  }
   Engine& engine() { return engine_; }
   RecordingWindow& window() { return window_; }
   std::int64_t LinesOf(const std::string& name) const {
