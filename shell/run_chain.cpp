@@ -1,3 +1,4 @@
+#include "forward/write_reordered_variants.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 
@@ -6,6 +7,8 @@ namespace veltrane {
 const std::vector<Stage>& RunChain() {
   static const std::vector<Stage> kChain = {
       &SplitIdenticalReactions,
+      &WriteReorderedVariantsFirst,
+      &WriteReorderedVariantsSecond,
   };
   return kChain;
 }

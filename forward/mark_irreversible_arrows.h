@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veltrane {
+
+// The marking rule of the irreversible arrow, applied to a whole line (rate
+// text and auxiliary lines included): a line that holds "<=>" anywhere, or no
+// "=>", comes back unchanged; otherwise every "=>" becomes "|=>".
+std::string MarkIrreversibleArrow(std::string_view line);
+
+// Reads the list at `list_path`, writes every line through the marking rule to
+// `afile_path` (replacing it; every line ended by CR LF) and answers the marked
+// lines. Throws RunFailure when a file cannot be read or written.
+std::vector<std::string> MarkIrreversibleArrows(const std::string& list_path,
+                                                const std::string& afile_path);
+
+}  // namespace veltrane
