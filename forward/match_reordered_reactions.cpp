@@ -1,0 +1,66 @@
+#include "forward/match_reordered_reactions.h"
+
+#include "common/match_whole_lines.h"
+#include "common/notation.h"
+#include "common/text_file.h"
+#include "common/text_ops.h"
+#include "common/work_file_names.h"
+
+namespace veltrane {
+
+namespace {
+
+// One half of the matching: `outer` against the writings of `inner_path`.
+// Without writings the residue list is a line-for-line copy of the outer list
+// and no line is matched; answers whether the lookup ran.
+bool MatchHalf(Engine& engine, const std::vector<std::string>& outer,
+               const std::string& inner_path, const std::string& residue_path,
+               const std::function<void(const std::string&)>& on_match) {
+  WorkTable& table = engine.MSFlexGrid1();
+  const std::vector<std::string> inner = ReadLines(inner_path);
+  table.Clear();
+  engine.MSFlexGrid2().Clear();
+  LoadLineList(table, outer);
+  TextWriter residue(residue_path, TextWriter::Mode::kOutput);
+  if (inner.empty()) {
+    for (const std::string& line : outer) residue.WriteLine(line);
+  } else {
+    MatchWholeLines(outer, table, InnerList(inner), residue, on_match);
+  }
+  residue.Commit();
+  table.Clear();
+  engine.MSFlexGrid2().Clear();
+  return !inner.empty();
+}
+
+}  // namespace
+
+StageResult MatchReorderedReactions(Engine& engine) {
+  ModPubVar& s = engine.state();
+  engine.window().ShowStageTick(2);
+
+  // First half: the second mechanism against the first one's writings; a hit
+  // is recorded from the first mechanism's side in the second half.
+  s.R2an1cPath = s.WorkFolder + std::string(work_file::kR2an1c);
+  MatchHalf(engine, ReadLines(s.R2an1aPath), s.R1an2bPath, s.R2an1cPath, nullptr);
+
+  // Second half: the first mechanism against the second one's writings.
+  s.R1an2cPath = s.WorkFolder + std::string(work_file::kR1an2c);
+  TextWriter common(s.ComcomPath, TextWriter::Mode::kAppend);
+  const bool looked_up =
+      MatchHalf(engine, ReadLines(s.R1an2aPath), s.R2an1bPath, s.R1an2cPath,
+                [&common](const std::string& line) { common.WriteLine("(#)" + CommonLine(line)); });
+  if (looked_up) {
+    common.Commit();
+    engine.window().SetProgressValue(50);
+  }
+
+  std::int32_t common_reactions = 0;
+  for (const std::string& line : ReadLines(s.ComcomPath)) {
+    if (Holds(line, "=>")) ++common_reactions;
+  }
+  s.CommonReactionCount = common_reactions;
+  return StageResult::kContinue;
+}
+
+}  // namespace veltrane
