@@ -1,3 +1,7 @@
+#include "forward/match_reordered_reactions.h"
+#include "forward/pair_common_reactions.h"
+#include "forward/remove_paired_reactions.h"
+#include "forward/write_reordered_variants.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 
@@ -6,6 +10,11 @@ namespace veltrane {
 const std::vector<Stage>& RunChain() {
   static const std::vector<Stage> kChain = {
       &SplitIdenticalReactions,
+      &WriteReorderedVariantsFirst,
+      &WriteReorderedVariantsSecond,
+      &MatchReorderedReactions,
+      &PairCommonReactions,
+      &RemovePairedReactions,
   };
   return kChain;
 }

@@ -1,0 +1,23 @@
+#include "forward/mark_irreversible_arrows.h"
+
+#include "common/text_file.h"
+#include "common/text_ops.h"
+
+namespace veltrane {
+
+std::string MarkIrreversibleArrow(std::string_view line) {
+  if (Holds(line, "<=>") || !Holds(line, "=>")) return std::string(line);
+  return ReplaceAll(line, "=>", "|=>");
+}
+
+std::vector<std::string> MarkIrreversibleArrows(const std::string& list_path,
+                                                const std::string& afile_path) {
+  std::vector<std::string> lines = ReadLines(list_path);
+  for (std::string& line : lines) {
+    if (Holds(line, "=>")) line = MarkIrreversibleArrow(line);
+  }
+  WriteLinesFile(afile_path, lines);
+  return lines;
+}
+
+}  // namespace veltrane
