@@ -11,10 +11,9 @@ void ExpandOrderingsWrittenFirst(const WorkTable& table, std::int64_t row_count,
     const std::optional<ReactionLists> lists = ReactionListsFromRow(table, row, 4);
     if (!lists) continue;
     const std::string_view arrow = WritingArrow(!table.Get(row, 11).empty());
-    ExpandOrderings(*lists, arrow, tail, OrderingMode::kForward, scratch,
-                    [&out](const OrderingEntry&, std::string_view writing) {
-                      out.emplace_back(writing);
-                    });
+    ExpandOrderings(
+        *lists, arrow, tail, OrderingMode::kForward, scratch,
+        [&out](const OrderingEntry&, std::string_view writing) { out.emplace_back(writing); });
   }
 }
 

@@ -20,8 +20,7 @@ std::vector<std::string> ReactionRecordLines(const std::vector<std::string>& res
 ReactionRecord ReadReactionRecord(std::string_view line) {
   std::vector<std::string> fields = SplitFields(line);
   fields.resize(4);
-  return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
-          std::move(fields[3])};
+  return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])};
 }
 
 std::vector<ReactionRecord> ReadReactionRecords(const std::vector<std::string>& lines) {

@@ -13,8 +13,8 @@ namespace {
 // One half of the matching: `outer` against the writings of `inner_path`.
 // Without writings the residue list is a line-for-line copy of the outer list
 // and no line is matched; answers whether the lookup ran.
-bool MatchHalf(Engine& engine, const std::vector<std::string>& outer,
-               const std::string& inner_path, const std::string& residue_path,
+bool MatchHalf(Engine& engine, const std::vector<std::string>& outer, const std::string& inner_path,
+               const std::string& residue_path,
                const std::function<void(const std::string&)>& on_match) {
   WorkTable& table = engine.MSFlexGrid1();
   const std::vector<std::string> inner = ReadLines(inner_path);

@@ -9,12 +9,8 @@ namespace veltrane {
 
 const std::vector<Stage>& RunChain() {
   static const std::vector<Stage> kChain = {
-      &SplitIdenticalReactions,
-      &WriteReorderedVariantsFirst,
-      &WriteReorderedVariantsSecond,
-      &MatchReorderedReactions,
-      &PairCommonReactions,
-      &RemovePairedReactions,
+      &SplitIdenticalReactions, &WriteReorderedVariantsFirst, &WriteReorderedVariantsSecond,
+      &MatchReorderedReactions, &PairCommonReactions,         &RemovePairedReactions,
   };
   return kChain;
 }

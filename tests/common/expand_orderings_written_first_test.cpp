@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "common/decompose_reaction_rows.h"
 #include "common/expand_orderings.h"
@@ -41,11 +41,11 @@ TEST(ExpandOrderingsWrittenFirstTest, LineAsReadThenEveryOtherOrder) {
   EXPECT_EQ(WrittenFirst({"A+B+C+D<=>E 1 0 0"}), Lines{"A+B+C+D<=>E 1 0 0"});
   // The second row's lines follow the first row's directly.
   EXPECT_EQ(WrittenFirst({"A<=>B+C 1  0", "D+E+(M)<=>F+(M) 2 0 0"}),
-            (Lines{"A<=>B+C 1  0", "A<=>C+B 1  0", "D+E+(M)<=>F+(M) 2 0 0",
-                   "D+E+(M)<=>(M)+F 2 0 0", "D+(M)+E<=>(M)+F 2 0 0", "E+D+(M)<=>(M)+F 2 0 0",
-                   "E+(M)+D<=>(M)+F 2 0 0", "(M)+D+E<=>(M)+F 2 0 0", "(M)+E+D<=>(M)+F 2 0 0",
-                   "D+(M)+E<=>F+(M) 2 0 0", "E+D+(M)<=>F+(M) 2 0 0", "E+(M)+D<=>F+(M) 2 0 0",
-                   "(M)+D+E<=>F+(M) 2 0 0", "(M)+E+D<=>F+(M) 2 0 0"}));
+            (Lines{"A<=>B+C 1  0", "A<=>C+B 1  0", "D+E+(M)<=>F+(M) 2 0 0", "D+E+(M)<=>(M)+F 2 0 0",
+                   "D+(M)+E<=>(M)+F 2 0 0", "E+D+(M)<=>(M)+F 2 0 0", "E+(M)+D<=>(M)+F 2 0 0",
+                   "(M)+D+E<=>(M)+F 2 0 0", "(M)+E+D<=>(M)+F 2 0 0", "D+(M)+E<=>F+(M) 2 0 0",
+                   "E+D+(M)<=>F+(M) 2 0 0", "E+(M)+D<=>F+(M) 2 0 0", "(M)+D+E<=>F+(M) 2 0 0",
+                   "(M)+E+D<=>F+(M) 2 0 0"}));
 }
 
 TEST(ExpandOrderingsWrittenFirstTest, ThreeByThreeGivesEveryOrderOnce) {

@@ -43,10 +43,8 @@ TEST(MarkRepeatedOrderingsTest, OrderingRowsOfEachCase) {
       {"H2O2<=>OH+OH", {"H2O2<=>OH+OH DUP"}},
       {"A+A<=>B+B", {}},
       {"A+A<=>B+C", {"A+A<=>C+B", "A+A<=>C+B DUP", "A+A<=>B+C DUP"}},
-      {"A+B+A<=>C",
-       {"A+A+B<=>C", "B+A+A<=>C", "B+A+A<=>C DUP", "A+A+B<=>C DUP", "A+B+A<=>C DUP"}},
-      {"A+A+B<=>C",
-       {"A+B+A<=>C", "A+A+B<=>C DUP", "A+B+A<=>C DUP", "B+A+A<=>C", "B+A+A<=>C DUP"}},
+      {"A+B+A<=>C", {"A+A+B<=>C", "B+A+A<=>C", "B+A+A<=>C DUP", "A+A+B<=>C DUP", "A+B+A<=>C DUP"}},
+      {"A+A+B<=>C", {"A+B+A<=>C", "A+A+B<=>C DUP", "A+B+A<=>C DUP", "B+A+A<=>C", "B+A+A<=>C DUP"}},
       {"A+A+A<=>B+C+D",
        {"A+A+A<=>C+B+D", "A+A+A<=>D+C+B", "A+A+A<=>B+D+C", "A+A+A<=>D+B+C", "A+A+A<=>C+D+B"}},
       {"A+A+A<=>B+B+C",
@@ -92,21 +90,21 @@ TEST(MarkRepeatedOrderingsTest, OrderingRowsOfEachCase) {
 std::vector<std::string> RepeatConditions() {
   const std::string a3 = "a1=a2|a1=a3|a2=a3";
   const std::string b3 = "b1=b2|b1=b3|b2=b3";
-  std::vector<std::string> c = {
-      // 1:2, 1:3
-      "b1=b2", "b1=b2", "b1=b3", "b2=b3", b3, b3,
-      // 2:1, 2:2
-      "a1=a2", "b1=b2", "a1=a2", "a1=a2|b1=b2",
-      // 2:3
-      "b1=b2", "b1=b3", "b2=b3", b3, b3, "a1=a2", "a1=a2|b1=b2", "a1=a2|b1=b3", "a1=a2|b2=b3",
-      "a1=a2|" + b3, "a1=a2|" + b3,
-      // 3:1
-      "a2=a3", "a1=a2", "a1=a2|a1=a3", "a1=a3|a2=a3", a3,
-      // 3:2
-      "b1=b2", "a2=a3", "a1=a2", "a1=a2|a1=a3", "a1=a3|a2=a3", a3, "a2=a3|b1=b2",
-      "a1=a2|b1=b2", "a1=a2|a1=a3|b1=b2", "a1=a3|a2=a3|b1=b2", a3 + "|b1=b2",
-      // 3:3, the reactants as written
-      "b1=b2", "b1=b3", "b2=b3", b3, b3};
+  std::vector<std::string> c = {// 1:2, 1:3
+                                "b1=b2", "b1=b2", "b1=b3", "b2=b3", b3, b3,
+                                // 2:1, 2:2
+                                "a1=a2", "b1=b2", "a1=a2", "a1=a2|b1=b2",
+                                // 2:3
+                                "b1=b2", "b1=b3", "b2=b3", b3, b3, "a1=a2", "a1=a2|b1=b2",
+                                "a1=a2|b1=b3", "a1=a2|b2=b3", "a1=a2|" + b3, "a1=a2|" + b3,
+                                // 3:1
+                                "a2=a3", "a1=a2", "a1=a2|a1=a3", "a1=a3|a2=a3", a3,
+                                // 3:2
+                                "b1=b2", "a2=a3", "a1=a2", "a1=a2|a1=a3", "a1=a3|a2=a3", a3,
+                                "a2=a3|b1=b2", "a1=a2|b1=b2", "a1=a2|a1=a3|b1=b2",
+                                "a1=a3|a2=a3|b1=b2", a3 + "|b1=b2",
+                                // 3:3, the reactants as written
+                                "b1=b2", "b1=b3", "b2=b3", b3, b3};
   // 3:3, the five other reactant orders with each product order in turn.
   const std::vector<std::string> left = {"a2=a3", "a1=a2", "a1=a2|a1=a3", "a1=a3|a2=a3", a3};
   for (const std::string right : {"", "b1=b2", "b1=b3", "b2=b3", "B", "B"}) {

@@ -1,8 +1,8 @@
 #include "common/pair_by_equation.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "common/text_file.h"
 #include "tests/support/test_files.h"
@@ -34,9 +34,8 @@ TEST(PairByEquationTest, DirectPairKeepsBothParameterSets) {
   EXPECT_EQ(p.Read("r2an1p.int"), Crlf({"A+B<=>C+D,2.0E12,0.5,0.0"}));
   EXPECT_EQ(p.Read("r12com.int"), Crlf({"A+B<=>C+D,1.0E12,0.0,500.0,,,2.0E12,0.5,0.0"}));
   // Its other orders are offered too, but none of them is the second equation.
-  EXPECT_EQ(p.Read("r1comb.int"),
-            Crlf({"A+B<=>D+C,1.0E12,0.0,500.0", "B+A<=>D+C,1.0E12,0.0,500.0",
-                  "B+A<=>C+D,1.0E12,0.0,500.0"}));
+  EXPECT_EQ(p.Read("r1comb.int"), Crlf({"A+B<=>D+C,1.0E12,0.0,500.0", "B+A<=>D+C,1.0E12,0.0,500.0",
+                                        "B+A<=>C+D,1.0E12,0.0,500.0"}));
   EXPECT_EQ(p.counts.records1, 1);
   EXPECT_EQ(p.counts.records2, 1);
   EXPECT_EQ(p.counts.orderings, 3);
@@ -71,8 +70,7 @@ TEST(PairByEquationTest, ManyToManyPairsInTheirOrder) {
           "A+B<=>C 4 0 0",
           "B+A<=>C 6 0 0",
       });
-  EXPECT_EQ(p.Read("r1comb.int"),
-            Crlf({"B+A<=>C,1,0,0", "E+C;1<=>F,8,0,0", "B+A<=>C,2,0,0"}));
+  EXPECT_EQ(p.Read("r1comb.int"), Crlf({"B+A<=>C,1,0,0", "E+C;1<=>F,8,0,0", "B+A<=>C,2,0,0"}));
   EXPECT_EQ(p.Read("r12com.int"), Crlf({
                                       "A+B<=>C,1,0,0,,,3,0,0",
                                       "A+B<=>C,1,0,0,,,4,0,0",

@@ -45,8 +45,7 @@ TEST(ReactionRecordTest, PairRecordHasNineFields) {
   const ReactionRecord first{"A+B<=>C+D", "1.0E12", "0.0", "500.0"};
   const ReactionRecord second{"A+B<=>C+D", "2.0E12", "0.5", "0.0"};
   EXPECT_EQ(PairRecordText("", first, second), "A+B<=>C+D,1.0E12,0.0,500.0,,,2.0E12,0.5,0.0");
-  EXPECT_EQ(PairRecordText("(#)", first, second),
-            "(#)A+B<=>C+D,1.0E12,0.0,500.0,,,2.0E12,0.5,0.0");
+  EXPECT_EQ(PairRecordText("(#)", first, second), "(#)A+B<=>C+D,1.0E12,0.0,500.0,,,2.0E12,0.5,0.0");
   // A record without parameters still gives nine fields, so the pair table
   // keeps its columns.
   const PairRecord fields = ReadPairRecord(PairRecordText("", {"A<=>B", "", "", ""}, second));

@@ -1,8 +1,8 @@
 #include "common/remove_pairs_from_residues.h"
 
-#include <random>
-
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "common/text_ops.h"
 #include "tests/support/test_files.h"
@@ -54,8 +54,7 @@ TEST(RemoveReactionBlockTest, EmptiesTheFirstEqualRowAndItsWindow) {
        0,
        {"A<=>B 1 0 0", "DUP"}},
       {"the empty line finds nothing", {"A<=>B 1 0 0", ""}, "", 0, {"A<=>B 1 0 0"}},
-      {"leading blanks are part of the text", {" A<=>B 1 0 0"}, "A<=>B 1 0 0", 0,
-       {" A<=>B 1 0 0"}},
+      {"leading blanks are part of the text", {" A<=>B 1 0 0"}, "A<=>B 1 0 0", 0, {" A<=>B 1 0 0"}},
   };
   for (const Case& c : cases) {
     ResidueRows rows(c.list);
@@ -126,9 +125,9 @@ struct Removal {
   void Run(const Lines& residue1, const Lines& residue2, const std::vector<PairMembers>& pairs) {
     dir.Write("r1an2c.int", Crlf(residue1));
     dir.Write("r2an1c.int", Crlf(residue2));
-    result = RemovePairsFromResidues(pairs, {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"),
-                                             dir.PathOf("r2rfile1.int"),
-                                             dir.PathOf("r2rfile2.int")});
+    result =
+        RemovePairsFromResidues(pairs, {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"),
+                                        dir.PathOf("r2rfile1.int"), dir.PathOf("r2rfile2.int")});
   }
 };
 
@@ -149,17 +148,16 @@ TEST(RemovePairsFromResiduesTest, DirectPairGoesWithItsAuxiliaryLines) {
 
 TEST(RemovePairsFromResiduesTest, ReorderedAndIrreversiblePairs) {
   Removal r;
-  r.Run(
-      {"B+A<=>C+D 1.0E12 0.0 500.0", "LOW/1/", "X|=>Y+Z 1 0 0", "X<=>Y+Z 1 0 0",
-       "A+B<=>C+D 1.0E12 0.0 500.0"},
-      {"A+B<=>C+D 2.0E12 0.0 500.0", "X|=>Z+Y 2 0 0", "DUP", "X<=>Z+Y 3 0 0"},
-      {{"A+B<=>C+D 1.0E12 0.0 500.0", "A+B<=>C+D 2.0E12 0.0 500.0"},
-       {"X|=>Z+Y 1 0 0", "X|=>Z+Y 2 0 0"}});
+  r.Run({"B+A<=>C+D 1.0E12 0.0 500.0", "LOW/1/", "X|=>Y+Z 1 0 0", "X<=>Y+Z 1 0 0",
+         "A+B<=>C+D 1.0E12 0.0 500.0"},
+        {"A+B<=>C+D 2.0E12 0.0 500.0", "X|=>Z+Y 2 0 0", "DUP", "X<=>Z+Y 3 0 0"},
+        {{"A+B<=>C+D 1.0E12 0.0 500.0", "A+B<=>C+D 2.0E12 0.0 500.0"},
+         {"X|=>Z+Y 1 0 0", "X|=>Z+Y 2 0 0"}});
   // The recorded order A+B finds the first mechanism's B+A and, by text, its
   // own A+B too; the irreversible pair takes only the irreversible lines.
   EXPECT_EQ(r.result.remaining1, Lines{"X<=>Y+Z 1 0 0"});
-  EXPECT_EQ(r.result.removed1, (Lines{"A+B<=>C+D 1.0E12 0.0 500.0", "B+A<=>C+D 1.0E12 0.0 500.0",
-                                      "X|=>Y+Z 1 0 0"}));
+  EXPECT_EQ(r.result.removed1,
+            (Lines{"A+B<=>C+D 1.0E12 0.0 500.0", "B+A<=>C+D 1.0E12 0.0 500.0", "X|=>Y+Z 1 0 0"}));
   EXPECT_EQ(r.result.remaining2, Lines{"X<=>Z+Y 3 0 0"});
 }
 
