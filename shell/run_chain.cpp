@@ -9,8 +9,12 @@ namespace veltrane {
 
 const std::vector<Stage>& RunChain() {
   static const std::vector<Stage> kChain = {
-      &SplitIdenticalReactions, &WriteReorderedVariantsFirst, &WriteReorderedVariantsSecond,
-      &MatchReorderedReactions, &PairCommonReactions,         &RemovePairedReactions,
+      &SplitIdenticalReactions,
+      &WriteReorderedVariantsFirst,
+      &WriteReorderedVariantsSecond,
+      &MatchReorderedReactions,
+      &PairCommonReactions,
+      &RemovePairedReactions,
   };
   return kChain;
 }
