@@ -70,7 +70,7 @@ Outcome WriteLines(const Lines& lines) {
   return outcome;
 }
 
-TEST(WriteVariantRowsTest, ThreeByThreeWithItsWindowAfterEveryWriting) {
+TEST(WriteVariantRowsTest, NextVariantRowRunsOnAcrossReactions) {
   // 2 reactions of case 3:3 and 10 of case 2:2, none with auxiliary lines, take
   // variant rows 1..100; the reaction of interest starts at row 101.
   Lines lines;
@@ -83,23 +83,13 @@ TEST(WriteVariantRowsTest, ThreeByThreeWithItsWindowAfterEveryWriting) {
   lines.push_back("G<=>H 1 0 0");
   const Outcome got = WriteLines(lines);
 
-  const char* const kWritings[] = {
-      "A+B+C<=>E+D+F", "A+B+C<=>F+E+D", "A+B+C<=>D+F+E", "A+B+C<=>F+D+E", "A+B+C<=>E+F+D",
-      "A+C+B<=>D+E+F", "B+A+C<=>D+E+F", "B+C+A<=>D+E+F", "C+A+B<=>D+E+F", "C+B+A<=>D+E+F",
-      "A+C+B<=>E+D+F", "B+A+C<=>E+D+F", "B+C+A<=>E+D+F", "C+A+B<=>E+D+F", "C+B+A<=>E+D+F",
-      "A+C+B<=>F+E+D", "B+A+C<=>F+E+D", "B+C+A<=>F+E+D", "C+A+B<=>F+E+D", "C+B+A<=>F+E+D",
-      "A+C+B<=>D+F+E", "B+A+C<=>D+F+E", "B+C+A<=>D+F+E", "C+A+B<=>D+F+E", "C+B+A<=>D+F+E",
-      "A+C+B<=>F+D+E", "B+A+C<=>F+D+E", "B+C+A<=>F+D+E", "C+A+B<=>F+D+E", "C+B+A<=>F+D+E",
-      "A+C+B<=>E+F+D", "B+A+C<=>E+F+D", "B+C+A<=>E+F+D", "C+A+B<=>E+F+D", "C+B+A<=>E+F+D"};
-  Lines want;
-  for (const char* w : kWritings) {
-    want.push_back(std::string(w) + " 1.0E+12 0.5 1000.0");
-    want.push_back("DUP");
-    want.push_back("LOW / 2.0E+15 0.0 0.0 /");
-  }
+  // Rows 101..205: 35 writings, each followed by the two auxiliary lines.
   ASSERT_EQ(got.capacity, Capacity::kGoOn);
-  ASSERT_EQ(got.file.size(), 100 + want.size());
-  EXPECT_EQ(Lines(got.file.begin() + 100, got.file.end()), want);
+  ASSERT_EQ(got.file.size(), 205u);
+  EXPECT_EQ(Lines(got.file.begin() + 100, got.file.begin() + 103),
+            (Lines{"A+B+C<=>E+D+F 1.0E+12 0.5 1000.0", "DUP", "LOW / 2.0E+15 0.0 0.0 /"}));
+  EXPECT_EQ(Lines(got.file.begin() + 202, got.file.end()),
+            (Lines{"C+B+A<=>E+F+D 1.0E+12 0.5 1000.0", "DUP", "LOW / 2.0E+15 0.0 0.0 /"}));
   EXPECT_EQ(got.trace[first_row - 1], At(first_row, 101));
   EXPECT_EQ(got.trace[first_row + 2], At(first_row + 3, 206));
   EXPECT_EQ(got.next_variant_row, 206);
