@@ -17,6 +17,16 @@ bool AllEqual(const std::array<std::string_view, 3>& species, int count) {
   return count == 3 && species[0] == species[1] && species[1] == species[2];
 }
 
+// True when two species of the side are the same.
+bool Repeats(const std::array<std::string_view, 3>& species, int count) {
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      if (species[i] == species[j]) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void MarkRepeatedOrderings(std::span<MarkedOrdering> writings,
@@ -29,36 +39,45 @@ void MarkRepeatedOrderings(std::span<MarkedOrdering> writings,
   }
 }
 
-void AppendPairingOrderings(const ReactionLists& lists, bool irreversible,
-                            std::vector<MarkedOrdering>& out) {
+void PairingOrderings(const ReactionLists& lists, bool irreversible,
+                      std::vector<MarkedOrdering>& out) {
+  std::size_t count = 0;
   const bool left_equal = AllEqual(lists.left, lists.left_count);
   const bool right_equal = AllEqual(lists.right, lists.right_count);
-  if (left_equal && right_equal) return;
-  if (lists.left_count == 2 && lists.right_count == 2 && lists.left[0] == lists.left[1] &&
-      lists.right[0] == lists.right[1]) {
-    return;  // every order repeats the reaction as written
+  const bool doubled = lists.left_count == 2 && lists.right_count == 2 &&
+                       lists.left[0] == lists.left[1] && lists.right[0] == lists.right[1];
+  // With both, or with a doubled 2:2 reaction, every order repeats the reaction
+  // as written: no writing.
+  if (!(left_equal && right_equal) && !doubled) {
+    // A side of three equal species stands in as one species written in full.
+    const std::string left_side = JoinSide(lists.left, lists.left_count);
+    const std::string right_side = JoinSide(lists.right, lists.right_count);
+    ReactionLists routed = lists;
+    if (left_equal) {
+      routed.left = {left_side, {}, {}};
+      routed.left_count = 1;
+    } else if (right_equal) {
+      routed.right = {right_side, {}, {}};
+      routed.right_count = 1;
+    }
+    const std::string_view arrow = WritingArrow(irreversible);
+    std::string scratch;
+    ExpandOrderings(routed, arrow, {}, OrderingMode::kForward, scratch,
+                    [&out, &count](const OrderingEntry&, std::string_view writing) {
+                      if (count == out.size()) out.emplace_back();
+                      out[count++].writing.assign(writing);
+                    });
+    std::string written = left_side;
+    written.append(arrow).append(right_side);
+    // With no species repeated on a side the writings are distinct orders,
+    // none the written one: nothing to compare.
+    if (Repeats(lists.left, lists.left_count) || Repeats(lists.right, lists.right_count)) {
+      MarkRepeatedOrderings(std::span<MarkedOrdering>(out).first(count), written);
+    } else {
+      for (std::size_t i = 0; i < count; ++i) out[i].repeat = false;
+    }
   }
-  // A side of three equal species stands in as one species written in full.
-  const std::string left_side = JoinSide(lists.left, lists.left_count);
-  const std::string right_side = JoinSide(lists.right, lists.right_count);
-  ReactionLists routed = lists;
-  if (left_equal) {
-    routed.left = {left_side, {}, {}};
-    routed.left_count = 1;
-  } else if (right_equal) {
-    routed.right = {right_side, {}, {}};
-    routed.right_count = 1;
-  }
-  const std::string_view arrow = WritingArrow(irreversible);
-  const std::size_t first = out.size();
-  std::string scratch;
-  ExpandOrderings(routed, arrow, {}, OrderingMode::kForward, scratch,
-                  [&out](const OrderingEntry&, std::string_view writing) {
-                    out.push_back({std::string(writing), false});
-                  });
-  std::string written = left_side;
-  written.append(arrow).append(right_side);
-  MarkRepeatedOrderings(std::span<MarkedOrdering>(out).subspan(first), written);
+  out.resize(count);
 }
 
 }  // namespace veltrane

@@ -27,14 +27,15 @@ void MarkRepeatedOrderings(std::span<MarkedOrdering> writings,
                            std::optional<std::string_view> written);
 
 // The same-direction writings that the pairing offers for one decomposed
-// reaction, appended to `out` with their repeat marks, the reaction as written
-// counting as a writing made before them. A side of three equal species counts
-// as a single species for the choice of writings (so the reaction gets the
-// writings of case 1:m or n:1 with that side written in full); a reaction with
-// such sides on both sides, and a 2:2 reaction whose two reactants are equal
-// and whose two products are equal, gets none. Every distinct order but the
-// written one is thus offered once, where the ordering table first gives it.
-void AppendPairingOrderings(const ReactionLists& lists, bool irreversible,
-                            std::vector<MarkedOrdering>& out);
+// reaction, with their repeat marks, the reaction as written counting as a
+// writing made before them; they replace the contents of `out` (whose strings
+// are reused). A side of three equal species counts as a single species for the
+// choice of writings (so the reaction gets the writings of case 1:m or n:1 with
+// that side written in full); a reaction with such sides on both sides, and a
+// 2:2 reaction whose two reactants are equal and whose two products are equal,
+// gets none. Every distinct order but the written one is thus offered once,
+// where the ordering table first gives it.
+void PairingOrderings(const ReactionLists& lists, bool irreversible,
+                      std::vector<MarkedOrdering>& out);
 
 }  // namespace veltrane

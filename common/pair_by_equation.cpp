@@ -23,11 +23,9 @@ std::vector<std::string> WriteRecords(const std::string& residue_path,
   return lines;
 }
 
-// The distinct other writings of every first-list reaction, as ordering
-// record lines, in reaction order.
-std::vector<std::string> OrderingRecordLines(const std::vector<ReactionRecord>& records) {
+// Decomposes the first list's equations in the pairing row layout.
+void DecomposeRecords(const std::vector<ReactionRecord>& records, WorkTable& rows) {
   const std::int64_t count = static_cast<std::int64_t>(records.size());
-  WorkTable rows;
   for (std::int64_t k = 1; k <= count; ++k) rows.Set(k, kEquationColumn, records[k - 1].key);
   DecomposeOptions options;
   options.columns.source = kEquationColumn;
@@ -37,20 +35,6 @@ std::vector<std::string> OrderingRecordLines(const std::vector<ReactionRecord>& 
   options.split_rate_text = false;
   options.reaction_rows_only = false;
   DecomposeReactionRows(rows, count, options);
-
-  std::vector<std::string> lines;
-  std::vector<MarkedOrdering> orderings;
-  for (std::int64_t k = 1; k <= count; ++k) {
-    const std::optional<ReactionLists> lists = ReactionListsFromRow(rows, k, kFirstSlotColumn);
-    if (!lists) continue;
-    orderings.clear();
-    AppendPairingOrderings(*lists, !rows.Get(k, kMarkColumn).empty(), orderings);
-    const ReactionRecord& r = records[k - 1];
-    for (const MarkedOrdering& o : orderings) {
-      if (!o.repeat) lines.push_back(RecordText({o.writing, r.a, r.n, r.ea}));
-    }
-  }
-  return lines;
 }
 
 }  // namespace
@@ -84,18 +68,39 @@ PairingCounts PairByEquation(const PairingPaths& paths) {
   const RecordIndex index2(records2);
 
   TextWriter pairs(paths.pairs, TextWriter::Mode::kOutput);
-  auto write_pair = [&pairs, &counts](std::string_view prefix) {
-    return [&pairs, &counts, prefix](const ReactionRecord& first, const ReactionRecord& second) {
-      pairs.WriteLine(PairRecordText(prefix, first, second));
-      ++counts.pairs;
-    };
-  };
-  PairByKey(records1, records2, index2, write_pair(""));
+  PairByKey(records1, records2, index2,
+            [&pairs, &counts](const ReactionRecord& first, const ReactionRecord& second) {
+              pairs.WriteLine(PairRecordText("", first, second));
+              ++counts.pairs;
+            });
 
-  const std::vector<std::string> ordering_lines = OrderingRecordLines(records1);
-  WriteLinesFile(paths.orderings, ordering_lines);
-  counts.orderings = static_cast<std::int32_t>(ordering_lines.size());
-  PairByKey(ReadReactionRecords(ordering_lines), records2, index2, write_pair("(#)"));
+  // Every distinct other writing of each first-list reaction, as an ordering
+  // record, paired at once: the ordering records are read in the order they
+  // are written, so the pairs come out in the same order.
+  WorkTable rows;
+  DecomposeRecords(records1, rows);
+  TextWriter orderings(paths.orderings, TextWriter::Mode::kOutput);
+  std::vector<MarkedOrdering> writings;
+  std::string record;
+  for (std::size_t k = 0; k < records1.size(); ++k) {
+    const std::int64_t row = static_cast<std::int64_t>(k) + 1;
+    const std::optional<ReactionLists> lists = ReactionListsFromRow(rows, row, kFirstSlotColumn);
+    if (!lists) continue;
+    PairingOrderings(*lists, !rows.Get(row, kMarkColumn).empty(), writings);
+    const ReactionRecord& r = records1[k];
+    for (const MarkedOrdering& w : writings) {
+      if (w.repeat) continue;
+      record.assign(w.writing).append(",").append(r.a).append(",").append(r.n).append(",");
+      record.append(r.ea);
+      orderings.WriteLine(record);
+      ++counts.orderings;
+      for (std::size_t i : index2.Find(w.writing)) {
+        pairs.WriteLine(PairRecordText("(#)", record, records2[i]));
+        ++counts.pairs;
+      }
+    }
+  }
+  orderings.Commit();
   pairs.Commit();
   return counts;
 }

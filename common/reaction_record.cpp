@@ -37,12 +37,19 @@ std::string RecordText(const ReactionRecord& r) {
   return text;
 }
 
-std::string PairRecordText(std::string_view prefix, const ReactionRecord& first,
+std::string PairRecordText(std::string_view prefix, std::string_view first_record,
                            const ReactionRecord& second) {
-  std::string text(prefix);
-  text.append(RecordText(first)).append(",,,");
+  std::string text;
+  text.reserve(prefix.size() + first_record.size() + second.a.size() + second.n.size() +
+               second.ea.size() + 5);
+  text.append(prefix).append(first_record).append(",,,");
   text.append(second.a).append(",").append(second.n).append(",").append(second.ea);
   return text;
+}
+
+std::string PairRecordText(std::string_view prefix, const ReactionRecord& first,
+                           const ReactionRecord& second) {
+  return PairRecordText(prefix, RecordText(first), second);
 }
 
 PairRecord ReadPairRecord(std::string_view line) {

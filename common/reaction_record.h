@@ -40,6 +40,9 @@ std::string RecordText(const ReactionRecord& record);
 // A, n and Ea, two empty fields, the second record's A, n and Ea.
 std::string PairRecordText(std::string_view prefix, const ReactionRecord& first,
                            const ReactionRecord& second);
+// The same with the first record given as its line.
+std::string PairRecordText(std::string_view prefix, std::string_view first_record,
+                           const ReactionRecord& second);
 
 inline constexpr int kPairRecordFields = 9;
 using PairRecord = std::array<std::string, kPairRecordFields>;

@@ -1,5 +1,7 @@
 #include "forward/match_reordered_reactions.h"
 
+#include <unordered_set>
+
 #include "common/match_whole_lines.h"
 #include "common/notation.h"
 #include "common/text_file.h"
@@ -17,7 +19,19 @@ bool MatchHalf(Engine& engine, const std::vector<std::string>& outer, const std:
                const std::string& residue_path,
                const std::function<void(const std::string&)>& on_match) {
   WorkTable& table = engine.MSFlexGrid1();
-  const std::vector<std::string> inner = ReadLines(inner_path);
+  // The writings are many and only looked up, so they are held as one text and
+  // only those that equal a reaction line of the outer list are indexed: a
+  // lookup of an outer reaction line answers the same as over every writing.
+  const std::string inner_text = ReadFileBytes(inner_path);
+  const std::vector<std::string_view> inner = SplitLineViews(inner_text);
+  std::unordered_set<std::string_view> outer_reactions;
+  for (const std::string& line : outer) {
+    if (Holds(line, "=>")) outer_reactions.insert(line);
+  }
+  std::vector<std::string_view> found;
+  for (std::string_view line : inner) {
+    if (outer_reactions.count(line) != 0) found.push_back(line);
+  }
   table.Clear();
   engine.MSFlexGrid2().Clear();
   LoadLineList(table, outer);
@@ -25,7 +39,7 @@ bool MatchHalf(Engine& engine, const std::vector<std::string>& outer, const std:
   if (inner.empty()) {
     for (const std::string& line : outer) residue.WriteLine(line);
   } else {
-    MatchWholeLines(outer, table, InnerList(inner), residue, on_match);
+    MatchWholeLines(outer, table, InnerList(found), residue, on_match);
   }
   residue.Commit();
   table.Clear();

@@ -24,7 +24,7 @@ std::vector<std::string> Orderings(const std::string& equation) {
   DecomposeReactionRows(table, 1, options);
   std::vector<MarkedOrdering> marked;
   const std::optional<ReactionLists> lists = ReactionListsFromRow(table, 1, 12);
-  if (lists) AppendPairingOrderings(*lists, !table.Get(1, 22).empty(), marked);
+  if (lists) PairingOrderings(*lists, !table.Get(1, 22).empty(), marked);
   std::vector<std::string> rows;
   for (const MarkedOrdering& o : marked) rows.push_back(o.writing + (o.repeat ? " DUP" : ""));
   return rows;
@@ -155,7 +155,7 @@ TEST(MarkRepeatedOrderingsTest, MarksFollowTheEqualitiesOfEveryTemplate) {
         for (int i = 0; i < n; ++i) lists.left[i] = a[i];
         for (int i = 0; i < m; ++i) lists.right[i] = b[i];
         std::vector<MarkedOrdering> marked;
-        AppendPairingOrderings(lists, false, marked);
+        PairingOrderings(lists, false, marked);
         ASSERT_EQ(marked.size(), entries.size());
         for (std::size_t k = 0; k < entries.size(); ++k) {
           const std::string& cond = conditions[entries[k].number - 1];

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "common/run_failure.h"
@@ -32,6 +34,23 @@ TEST(SplitLinesTest, EveryLineEndReadsAlike) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SplitLines(c.bytes), c.want) << c.name;
+  }
+}
+
+TEST(SplitLinesTest, ViewsGiveTheSameLines) {
+  const char* texts[] = {"",         "a",    "a\r\nb",    "a\rb\nc\r\n",
+                         "\r\n\r\n", "\n\r", "x\r\r\ny ", " a\n\tb\r"};
+  for (const char* text : texts) {
+    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string_view> views = SplitLineViews(text);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), lines) << text;
+  }
+  std::mt19937 rng(99);
+  for (int round = 0; round < 500; ++round) {
+    std::string text(rng() % 30, 'a');
+    for (char& c : text) c = "ab \r\n"[rng() % 5];
+    const std::vector<std::string_view> views = SplitLineViews(text);
+    ASSERT_EQ(std::vector<std::string>(views.begin(), views.end()), SplitLines(text));
   }
 }
 
