@@ -128,7 +128,8 @@ void DecomposeReactionRows(WorkTable& table, std::int64_t row_count,
       equation = cut.equation;
       if (!cut.rate.empty()) table.Set(row, c.rate, std::string(cut.rate));
       if (c.as_read != 0) table.Set(row, c.as_read, std::string(equation));
-      if (!cut.rate.empty() || c.padded != c.source) table.Set(row, c.padded, std::string(equation));
+      if (!cut.rate.empty() || c.padded != c.source)
+        table.Set(row, c.padded, std::string(equation));
       if (options.reaction_rows_only && !Holds(equation, "=>")) continue;
     } else if (c.padded != c.source) {
       table.Set(row, c.padded, std::string(equation));

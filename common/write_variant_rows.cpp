@@ -9,8 +9,8 @@ namespace veltrane {
 
 Capacity WriteVariantRows(const WorkTable& table, std::int64_t row_count,
                           const VariantTable& variants, TextWriter& out, WindowPort& window,
-                          const std::function<void()>& abort_run,
-                          const VariantRowsOptions& options, std::int64_t& next_variant_row) {
+                          const std::function<void()>& abort_run, const VariantRowsOptions& options,
+                          std::int64_t& next_variant_row) {
   next_variant_row = 1;
   std::string scratch;  // one writing buffer for the whole stage
   for (std::int64_t row = 1; row <= row_count; ++row) {

@@ -38,7 +38,7 @@ struct VariantRowsOptions {
 // final next free row in both cases.
 Capacity WriteVariantRows(const WorkTable& table, std::int64_t row_count,
                           const VariantTable& variants, TextWriter& out, WindowPort& window,
-                          const std::function<void()>& abort_run,
-                          const VariantRowsOptions& options, std::int64_t& next_variant_row);
+                          const std::function<void()>& abort_run, const VariantRowsOptions& options,
+                          std::int64_t& next_variant_row);
 
 }  // namespace veltrane

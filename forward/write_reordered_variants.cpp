@@ -21,14 +21,14 @@ std::string Path(const ModPubVar& s, std::string_view name) {
 
 // Decomposes the loaded rows 1..line_count and writes their variants into
 // `variants`. Answers kStop after a capacity stop.
-StageResult DecomposeAndWriteVariants(Engine& engine, std::int64_t line_count,
-                                      TextWriter& variants, const VariantRowsOptions& options) {
+StageResult DecomposeAndWriteVariants(Engine& engine, std::int64_t line_count, TextWriter& variants,
+                                      const VariantRowsOptions& options) {
   WorkTable& table = engine.MSFlexGrid1();
   DecomposeReactionRows(table, line_count);
   std::int64_t next_variant_row = 1;
-  const Capacity capacity =
-      WriteVariantRows(table, line_count, engine.MSFlexGrid2(), variants, engine.window(),
-                       [&engine] { engine.AbortRun(); }, options, next_variant_row);
+  const Capacity capacity = WriteVariantRows(
+      table, line_count, engine.MSFlexGrid2(), variants, engine.window(),
+      [&engine] { engine.AbortRun(); }, options, next_variant_row);
   return capacity == Capacity::kStop ? StageResult::kStop : StageResult::kContinue;
 }
 

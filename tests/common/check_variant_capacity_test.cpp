@@ -26,12 +26,11 @@ TEST(CheckVariantCapacityTest, PassesUpTo149960AndStopsAbove) {
   }
   RecordingWindow window;
   std::vector<std::string> order;
-  EXPECT_EQ(CheckVariantCapacity(149961, table, window,
-                                 [&] {
-                                   order.push_back("abort after " +
-                                                   std::to_string(window.messages().size()));
-                                 }),
-            Capacity::kStop);
+  EXPECT_EQ(
+      CheckVariantCapacity(
+          149961, table, window,
+          [&] { order.push_back("abort after " + std::to_string(window.messages().size())); }),
+      Capacity::kStop);
   EXPECT_EQ(window.messages(), std::vector<ShownMessage>{kCapacityMessage});
   EXPECT_EQ(order, std::vector<std::string>{"abort after 1"});
 }

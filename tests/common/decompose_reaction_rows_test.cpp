@@ -1,10 +1,10 @@
 #include "common/decompose_reaction_rows.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/expand_orderings.h"
 
@@ -70,21 +70,21 @@ TEST(DecomposeReactionRowsTest, NineShapesWithBothArrows) {
 
 TEST(DecomposeReactionRowsTest, WorkedLinesAndOtherRows) {
   const std::vector<std::string> lines = {
-      "H+O2<=>O+OH 1.0E+13 0.0 0.0",        // "+" of the exponent is cut off first
-      "H+O2+M<=>HO2+M 1.0E+13 0.0 0.0",     // third body as a species
+      "H+O2<=>O+OH 1.0E+13 0.0 0.0",         // "+" of the exponent is cut off first
+      "H+O2+M<=>HO2+M 1.0E+13 0.0 0.0",      // third body as a species
       "H+O2+(M)<=>HO2+(M) 1.0E+13 0.0 0.0",  // fall-off partner in internal notation
       "A+B|=>D 1.0E+12 0.0 0.0",
-      "A+B<=>D+E",           // no blank: no rate text
-      "A+B<=>D+E   1 2 3",   // every blank kept in the rate text
-      "A+2H<=>D 1 0 0",      // stoichiometric prefix belongs to the species
-      " A+B<=>C 1 0 0",      // leading blank: the equation part is empty
-      "! A=>B",              // "=>" only after the first blank
-      "A+B<=>D+E1.0E13",     // rate glued to the last species
+      "A+B<=>D+E",          // no blank: no rate text
+      "A+B<=>D+E   1 2 3",  // every blank kept in the rate text
+      "A+2H<=>D 1 0 0",     // stoichiometric prefix belongs to the species
+      " A+B<=>C 1 0 0",     // leading blank: the equation part is empty
+      "! A=>B",             // "=>" only after the first blank
+      "A+B<=>D+E1.0E13",    // rate glued to the last species
       "DUP",
       "",
       "LOW / 2.0E+15 0.0 0.0 /",
-      "A=B 1 0 0",           // lone "=": no reaction row
-      "C+D<=>E 1 0 0",       // an empty row above does not stop the decomposition
+      "A=B 1 0 0",      // lone "=": no reaction row
+      "C+D<=>E 1 0 0",  // an empty row above does not stop the decomposition
   };
   WorkTable table;
   LoadAndDecompose(table, lines);
@@ -99,28 +99,28 @@ TEST(DecomposeReactionRowsTest, WorkedLinesAndOtherRows) {
                                     {"///", "A", "B", "D", "///", "///"}, "Irr"));
   EXPECT_EQ(Row(table, 5),
             Expected("///+A+B<=>D+E+///", "", {"///", "A", "B", "D", "E", "///"}, ""));
-  EXPECT_EQ(Row(table, 6), Expected("///+A+B<=>D+E+///", "   1 2 3",
-                                    {"///", "A", "B", "D", "E", "///"}, ""));
+  EXPECT_EQ(Row(table, 6),
+            Expected("///+A+B<=>D+E+///", "   1 2 3", {"///", "A", "B", "D", "E", "///"}, ""));
   EXPECT_EQ(Row(table, 7),
             Expected("///+A+2H<=>D+///+///", " 1 0 0", {"///", "A", "2H", "D", "///", "///"}, ""));
   EXPECT_EQ(Row(table, 8), Expected("", " A+B<=>C 1 0 0", none, ""));
   EXPECT_EQ(Row(table, 9), Expected("!", " A=>B", none, ""));
-  EXPECT_EQ(Row(table, 10), Expected("///+A+B<=>D+E1.0E13+///", "",
-                                     {"///", "A", "B", "D", "E1.0E13", "///"}, ""));
+  EXPECT_EQ(Row(table, 10),
+            Expected("///+A+B<=>D+E1.0E13+///", "", {"///", "A", "B", "D", "E1.0E13", "///"}, ""));
   EXPECT_EQ(Row(table, 11), Expected("DUP", "", none, ""));
   EXPECT_EQ(Row(table, 12), Expected("", "", none, ""));
   EXPECT_EQ(Row(table, 13), Expected("LOW / 2.0E+15 0.0 0.0 /", "", none, ""));
   EXPECT_EQ(Row(table, 14), Expected("A=B 1 0 0", "", none, ""));
-  EXPECT_EQ(Row(table, 15), Expected("///+C+D<=>E+///+///", " 1 0 0",
-                                     {"///", "C", "D", "E", "///", "///"}, ""));
+  EXPECT_EQ(Row(table, 15),
+            Expected("///+C+D<=>E+///+///", " 1 0 0", {"///", "C", "D", "E", "///", "///"}, ""));
 }
 
 TEST(DecomposeReactionRowsTest, MoreThanThreeSpeciesOnASideIsRefused) {
   const std::vector<std::string> lines = {
-      "A<=>B+C+D+E 1 0 0",       // four products facing one reactant
-      "A+B|=>C+D+E+F 1 0 0",     // four products facing two reactants
-      "A+B+C<=>D+E+F+G 1 0 0",   // four products facing three reactants
-      "A+B+C+D<=>E 1 0 0",       // four reactants
+      "A<=>B+C+D+E 1 0 0",        // four products facing one reactant
+      "A+B|=>C+D+E+F 1 0 0",      // four products facing two reactants
+      "A+B+C<=>D+E+F+G 1 0 0",    // four products facing three reactants
+      "A+B+C+D<=>E 1 0 0",        // four reactants
       "A+B+C+(M)<=>E+(M) 1 0 0",  // a fall-off partner makes the fourth
   };
   WorkTable table;
@@ -140,8 +140,8 @@ TEST(DecomposeReactionRowsTest, ColumnMapServesTheRecordAndRemovalLayouts) {
   records.Set(1, 3, "A+B|=>C");
   records.Set(2, 3, "A<=>B");
   DecomposeOptions record_layout;
-  record_layout.columns = {.source = 3, .rate = 0, .as_read = 0, .padded = 11,
-                           .first_slot = 12, .irreversible = 22};
+  record_layout.columns = {
+      .source = 3, .rate = 0, .as_read = 0, .padded = 11, .first_slot = 12, .irreversible = 22};
   record_layout.split_rate_text = false;
   record_layout.reaction_rows_only = false;
   DecomposeReactionRows(records, 2, record_layout);
@@ -175,8 +175,8 @@ TEST(DecomposeReactionRowsTest, ColumnMapServesTheRecordAndRemovalLayouts) {
 TEST(DecomposeReactionRowsTest, MalformedLinesNeverCutBackwards) {
   std::mt19937 rng(4242);
   const std::string alphabet = "AB+=<>|/( ) M";
-  const std::vector<std::string> fixed = {"A<B+C<=>D", "=>", "+=>+", "<=>", "|=>+++",
-                                          "A+B>C<=>D", ">A+B<=>C", "+<=>+ 1"};
+  const std::vector<std::string> fixed = {"A<B+C<=>D", "=>",        "+=>+",     "<=>",
+                                          "|=>+++",    "A+B>C<=>D", ">A+B<=>C", "+<=>+ 1"};
   std::vector<std::string> lines = fixed;
   for (int i = 0; i < 3000; ++i) {
     std::string line;

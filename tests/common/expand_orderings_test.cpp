@@ -1,9 +1,9 @@
 #include "common/expand_orderings.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/decompose_reaction_rows.h"
 
@@ -20,11 +20,9 @@ std::vector<std::string> Writings(const std::string& line) {
   const std::optional<ReactionLists> lists = ReactionListsFromRow(table, 1);
   if (!lists) return out;
   std::string scratch;
-  const int n = ExpandOrderings(*lists, WritingArrow(!table.Get(1, 11).empty()), table.Get(1, 2),
-                                OrderingMode::kForward, scratch,
-                                [&out](const OrderingEntry&, std::string_view w) {
-                                  out.emplace_back(w);
-                                });
+  const int n = ExpandOrderings(
+      *lists, WritingArrow(!table.Get(1, 11).empty()), table.Get(1, 2), OrderingMode::kForward,
+      scratch, [&out](const OrderingEntry&, std::string_view w) { out.emplace_back(w); });
   EXPECT_EQ(n, static_cast<int>(out.size()));
   return out;
 }

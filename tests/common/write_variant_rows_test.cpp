@@ -1,10 +1,10 @@
 #include "common/write_variant_rows.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/decompose_reaction_rows.h"
 #include "common/text_file.h"
@@ -20,10 +20,10 @@ using Lines = std::vector<std::string>;
 
 struct Outcome {
   Capacity capacity = Capacity::kGoOn;
-  Lines file;                                         // the saved lines (committed when kGoOn)
+  Lines file;  // the saved lines (committed when kGoOn)
   std::int64_t next_variant_row = 0;
   std::vector<std::pair<std::int64_t, std::int64_t>> trace;  // (row, next free row)
-  std::vector<std::string> events;                    // messages and aborts, in order
+  std::vector<std::string> events;                           // messages and aborts, in order
   bool file_written = false;
 };
 
@@ -116,8 +116,8 @@ TEST(WriteVariantRowsTest, AuxiliaryWindows) {
        5},
       {"an empty line inside the window takes its row",
        {"A+B+C<=>D 1", "X", "", "Y"},
-       {"A+C+B<=>D 1", "X", "Y", "B+A+C<=>D 1", "X", "Y", "B+C+A<=>D 1", "X", "Y",
-        "C+A+B<=>D 1", "X", "Y", "C+B+A<=>D 1", "X", "Y"},
+       {"A+C+B<=>D 1", "X", "Y", "B+A+C<=>D 1", "X", "Y", "B+C+A<=>D 1", "X", "Y", "C+A+B<=>D 1",
+        "X", "Y", "C+B+A<=>D 1", "X", "Y"},
        21},
       {"leading blanks kept", {"A+B<=>C 1", "   DUP"}, {"B+A<=>C 1", "   DUP"}, 5},
       {"one species each side writes nothing, not even its auxiliary lines",
@@ -158,8 +158,7 @@ TEST(WriteVariantRowsTest, CapacityBoundary) {
     EXPECT_EQ(got.capacity, Capacity::kStop);
     EXPECT_EQ(got.events, kStopped);
     ASSERT_FALSE(got.trace.empty());
-    EXPECT_EQ(got.trace.back(),
-              At(lines.size() - 1, 149960));
+    EXPECT_EQ(got.trace.back(), At(lines.size() - 1, 149960));
     EXPECT_EQ(got.next_variant_row, 149961);
     EXPECT_FALSE(got.file_written);
   }
@@ -172,8 +171,7 @@ TEST(WriteVariantRowsTest, CapacityBoundary) {
     const Outcome got = WriteLines(lines);
     EXPECT_EQ(got.capacity, Capacity::kStop);
     EXPECT_EQ(got.events, kStopped);
-    EXPECT_EQ(got.trace.back(),
-              At(lines.size() - 2, 149959));
+    EXPECT_EQ(got.trace.back(), At(lines.size() - 2, 149959));
   }
   {
     SCOPED_TRACE("a reaction that would pass the last row stops before writing");
@@ -185,8 +183,7 @@ TEST(WriteVariantRowsTest, CapacityBoundary) {
     const Outcome got = WriteLines(lines);
     EXPECT_EQ(got.capacity, Capacity::kStop);
     EXPECT_EQ(got.events, kStopped);
-    EXPECT_EQ(got.trace.back(),
-              At(lines.size() - 3, 149960));
+    EXPECT_EQ(got.trace.back(), At(lines.size() - 3, 149960));
     EXPECT_EQ(got.next_variant_row, 149960);
   }
   {

@@ -2,10 +2,10 @@
 // marked lists, the variant files of both mechanisms and the trace, byte for
 // byte.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/test_files.h"
 

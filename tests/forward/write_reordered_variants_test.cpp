@@ -1,9 +1,9 @@
 #include "forward/write_reordered_variants.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "common/work_file_names.h"
 #include "tests/support/recording_window.h"
@@ -54,8 +54,8 @@ class VariantStagesTest : public ::testing::Test {
 };
 
 TEST_F(VariantStagesTest, SecondMechanismWithItsTrace) {
-  Start({}, {"A+B<=>C+D 1.0E+13 0.0 0.0", "DUP", "E<=>F 2.0E+12 0.0 100.0",
-             "G+H=>I 3.0E+13 0.0 0.0"});
+  Start({},
+        {"A+B<=>C+D 1.0E+13 0.0 0.0", "DUP", "E<=>F 2.0E+12 0.0 100.0", "G+H=>I 3.0E+13 0.0 0.0"});
   ASSERT_EQ(RunBoth(), StageResult::kContinue);
 
   EXPECT_EQ(dir_.Read("r2an1a.int"), Crlf({"A+B<=>C+D 1.0E+13 0.0 0.0", "DUP",
@@ -122,9 +122,7 @@ TEST_F(VariantStagesTest, ReactionWithFourProductsStaysWithoutWritings) {
 
 // Enough reactions of case 3:3 without auxiliary lines (35 variant rows each) to
 // stop at reaction 4286, the first to begin above row 149960.
-Lines TooManyReactions() {
-  return Lines(4300, "P+Q+R<=>S+T+U 1.0E+12 0.0 0.0");
-}
+Lines TooManyReactions() { return Lines(4300, "P+Q+R<=>S+T+U 1.0E+12 0.0 0.0"); }
 
 const ShownMessage kCapacity{
     "Your mechanism is too big and\r\nexceeds the limit of MSFlexGrid2\r\nPlease, contact Dr. "

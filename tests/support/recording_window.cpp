@@ -47,9 +47,11 @@ RecordingWindow::RecordingWindow() {
 void RecordingWindow::Select(Option option) {
   // The unit options form one group, the test options another.
   const bool unit = option == Option::OptB1 || option == Option::OptB2 || option == Option::OptB6;
-  const std::initializer_list<Option> group =
-      unit ? std::initializer_list<Option>{Option::OptB1, Option::OptB2, Option::OptB6}
-           : std::initializer_list<Option>{Option::OptB3, Option::OptB4, Option::OptB5};
+  // An array, not an initializer_list: the list's elements would not outlive
+  // the conditional that chose it.
+  const std::array<Option, 3> group =
+      unit ? std::array<Option, 3>{Option::OptB1, Option::OptB2, Option::OptB6}
+           : std::array<Option, 3>{Option::OptB3, Option::OptB4, Option::OptB5};
   for (Option o : group) options_[o] = false;
   options_[option] = true;
 }

@@ -1,0 +1,134 @@
+// Timings of whole runs and of the species-order variant stages on generated
+// mechanisms of realistic size. Not a test: run build/bench/veltrane_bench.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/mechanism_generator.h"
+#include "common/text_file.h"
+#include "forward/write_reordered_variants.h"
+#include "shell/engine.h"
+#include "shell/verbatim_split.h"
+#include "tests/support/recording_window.h"
+#include "tests/support/test_files.h"
+
+namespace veltrane::bench {
+namespace {
+
+using veltrane::testing::FixedClock;
+using veltrane::testing::RecordingWindow;
+using veltrane::testing::TempDir;
+
+// Two generated mechanisms in a folder, chosen in an engine that has run the
+// comparison once (so every work file of the stages timed here exists).
+class PreparedRun {
+ public:
+  explicit PreparedRun(const MechanismOptions& options) {
+    const MechanismPair pair = GenerateMechanismPair(options);
+    first_ = dir_.Write("first.mech", pair.first);
+    second_ = dir_.Write("second.mech", pair.second);
+    engine_.Form_Load();
+    window_.AnswerOpenDialogWith(first_);
+    window_.AnswerOpenDialogWith(second_);
+    engine_.FirstCmd_Click();
+    engine_.SecondCmd_Click();
+    engine_.RunCmd_Click();
+  }
+
+  bool Completed() const {
+    return window_.messages().empty() && !window_.set_values().empty() &&
+           window_.set_values().back() == 40;
+  }
+  Engine& engine() { return engine_; }
+  RecordingWindow& window() { return window_; }
+  std::int64_t LinesOf(const std::string& name) const {
+    return static_cast<std::int64_t>(ReadLines(dir_.PathOf(name)).size());
+  }
+  std::int64_t ReactionsOf(const std::string& name) const {
+    std::int64_t n = 0;
+    for (const std::string& line : ReadLines(dir_.PathOf(name))) {
+      n += line.find("=>") != std::string::npos ? 1 : 0;
+    }
+    return n;
+  }
+
+ private:
+  TempDir dir_;
+  std::string first_;
+  std::string second_;
+  RecordingWindow window_;
+  FixedClock clock_;
+  Engine engine_{window_, clock_};
+};
+
+MechanismOptions Realistic(int reactions) {
+  MechanismOptions options;
+  options.reactions = reactions;
+  return options;
+}
+
+// About `reactions` unmatched reactions in each mechanism: almost nothing is
+// written identically.
+MechanismOptions MostlyUnmatched(int reactions) {
+  MechanismOptions options;
+  options.reactions = reactions;
+  options.identical = 0.04;
+  options.reordered = 0.40;
+  options.other_rate = 0.40;
+  options.only_in_first = 0.16;
+  options.only_in_second = 0.16;
+  return options;
+}
+
+// The whole run as far as it goes: intake, element and species comparison,
+// verbatim split and both variant stages.
+void BM_RunSoFar(benchmark::State& state) {
+  PreparedRun run(Realistic(static_cast<int>(state.range(0))));
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  for (auto _ : state) run.engine().RunCmd_Click();
+  state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("react1an2.int"));
+  state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("react2an1.int"));
+}
+BENCHMARK(BM_RunSoFar)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The verbatim split of the two reaction lists alone.
+void BM_VerbatimSplit(benchmark::State& state) {
+  PreparedRun run(Realistic(static_cast<int>(state.range(0))));
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  for (auto _ : state) SplitIdenticalReactions(run.engine());
+}
+BENCHMARK(BM_VerbatimSplit)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// Both variant stages on the unmatched lists the verbatim split left.
+void VariantStages(benchmark::State& state, const MechanismOptions& options) {
+  PreparedRun run(options);
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  for (auto _ : state) {
+    run.engine().state().RunPending = 1;
+    if (WriteReorderedVariantsFirst(run.engine()) != StageResult::kContinue ||
+        WriteReorderedVariantsSecond(run.engine()) != StageResult::kContinue) {
+      state.SkipWithError("a variant stage stopped");
+      break;
+    }
+  }
+  state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("r1an2a.int"));
+  state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("r2an1a.int"));
+  state.counters["variants1"] = static_cast<double>(run.LinesOf("r1an2b.int"));
+  state.counters["variants2"] = static_cast<double>(run.LinesOf("r2an1b.int"));
+}
+
+void BM_VariantStagesRealistic(benchmark::State& state) {
+  VariantStages(state, Realistic(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_VariantStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_VariantStagesMostlyUnmatched(benchmark::State& state) {
+  VariantStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_VariantStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veltrane::bench
+
+BENCHMARK_MAIN();
