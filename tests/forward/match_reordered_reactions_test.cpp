@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "common/notation.h"
 #include "tests/forward/stage_fixture.h"
 
 namespace veltrane {
@@ -117,6 +120,72 @@ TEST(MatchReorderedReactionsTest, EmptyOuterListGivesAnEmptyResidue) {
   EXPECT_EQ(m.Read("r2an1c.int"), "");
   EXPECT_EQ(m.Read("r1an2c.int"), "");
   EXPECT_EQ(m.window.set_values(), std::vector<int>{50});
+}
+
+// One half of the matching as a plain scan: every reaction line of the outer
+// list compared with every line of the inner list, its window taken from the
+// outer lines with their leading blanks dropped.
+std::vector<std::string> ScanHalf(const std::vector<std::string>& outer,
+                                  const std::vector<std::string>& inner,
+                                  std::vector<std::string>* common) {
+  auto row = [&outer](std::size_t i) {
+    if (i >= outer.size()) return std::string();
+    const std::size_t first = outer[i].find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : outer[i].substr(first);
+  };
+  auto arrow = [](const std::string& t) { return t.find("=>") != std::string::npos; };
+  std::vector<std::string> residue;
+  for (std::size_t i = 0; i < outer.size(); ++i) {
+    if (!arrow(outer[i])) continue;
+    bool hit = false;
+    for (const std::string& candidate : inner) hit = hit || candidate == outer[i];
+    if (hit) {
+      if (common != nullptr) common->push_back("(#)" + CommonLine(outer[i]));
+      continue;
+    }
+    residue.push_back(outer[i]);
+    const std::string t1 = row(i + 1), t2 = row(i + 2), t3 = row(i + 3);
+    if (t1.empty() || arrow(t1)) continue;
+    residue.push_back(t1);
+    if (arrow(t2)) continue;
+    residue.push_back(t2);
+    if (arrow(t3)) continue;
+    residue.push_back(t3);
+  }
+  return residue;
+}
+
+TEST(MatchReorderedReactionsTest, AgreesWithThePlainScanOnRandomLists) {
+  std::mt19937 rng(4242);
+  const std::vector<std::string> reactions = {
+      "A+B<=>C 1 0 0", "B+A<=>C 1 0 0",   "A+B|=>C 1 0 0",   "B+A|=>C 1 0 0",  "C<=>A+B 2 0 0",
+      "C<=>B+A 2 0 0", "A+B<=>C 1.0 0 0", "D;1+E<=>F 3 0 0", "E+D;1<=>F 3 0 0"};
+  const std::vector<std::string> auxiliary = {"DUP", "  DUP", "LOW/1 2 3/", "REV/1 0 0/"};
+  auto list = [&](int size, bool aux) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < size; ++i) {
+      lines.push_back(aux && rng() % 3 == 0 ? auxiliary[rng() % auxiliary.size()]
+                                            : reactions[rng() % reactions.size()]);
+    }
+    return lines;
+  };
+  for (int round = 0; round < 40; ++round) {
+    StageFixture f;
+    const std::vector<std::string> a1 = list(static_cast<int>(rng() % 25), true);
+    const std::vector<std::string> a2 = list(static_cast<int>(rng() % 25), true);
+    const std::vector<std::string> b1 = list(1 + static_cast<int>(rng() % 20), true);
+    const std::vector<std::string> b2 = list(1 + static_cast<int>(rng() % 20), true);
+    f.Write("comcom.int", {"X<=>Y 1 0 0"});
+    f.Write("r1an2a.int", a1);
+    f.Write("r2an1a.int", a2);
+    f.Write("r1an2b.int", b1);
+    f.Write("r2an1b.int", b2);
+    ASSERT_EQ(MatchReorderedReactions(f.engine), StageResult::kContinue);
+    std::vector<std::string> common = {"X<=>Y 1 0 0"};
+    ASSERT_EQ(f.Read("r2an1c.int"), Crlf(ScanHalf(a2, b1, nullptr))) << round;
+    ASSERT_EQ(f.Read("r1an2c.int"), Crlf(ScanHalf(a1, b2, &common))) << round;
+    ASSERT_EQ(f.Read("comcom.int"), Crlf(common)) << round;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/run_failure.h"
+#include "forward/match_reordered_reactions.h"
+#include "forward/pair_common_reactions.h"
 #include "tests/forward/stage_fixture.h"
 
 namespace veltrane {
@@ -84,6 +87,27 @@ TEST(RemovePairedReactionsTest, EmptyPairTableDropsOnlyEmptyLines) {
   EXPECT_EQ(f.Read("r1anr2xxx.int"), Crlf({"A<=>B 1 0 0", "DUP"}));
   EXPECT_EQ(f.Read("r2anr1xxx.int"), Crlf({"C<=>D 1 0 0"}));
   EXPECT_EQ(f.state().DuplicatesOnlyIn2, " 0");
+}
+
+TEST(SortingStagesTest, AMissingWorkFileStopsTheRunWithARunFailure) {
+  struct Case {
+    const char* name;
+    StageResult (*stage)(Engine&);
+    const char* missing;
+  };
+  const Case cases[] = {
+      {"reordered matching", &MatchReorderedReactions, "r2an1b.int"},
+      {"pairing", &PairCommonReactions, "r2an1c.int"},
+      {"removal", &RemovePairedReactions, "r1an2c.int"},
+  };
+  for (const Case& c : cases) {
+    StageFixture f;
+    for (const char* name : {"comcom.int", "r1an2a.int", "r2an1a.int", "r1an2b.int", "r2an1b.int",
+                             "r1an2c.int", "r2an1c.int"}) {
+      if (std::string(name) != c.missing) f.Write(name, {"A<=>B 1 0 0"});
+    }
+    EXPECT_THROW(c.stage(f.engine), RunFailure) << c.name;
+  }
 }
 
 }  // namespace
