@@ -3,10 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bench/mechanism_generator.h"
 #include "common/text_file.h"
+#include "forward/match_reordered_reactions.h"
+#include "forward/pair_common_reactions.h"
+#include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
@@ -36,9 +41,11 @@ class PreparedRun {
     engine_.RunCmd_Click();
   }
 
+  // The run got past the variant stages (the bar reached 40) without a message.
   bool Completed() const {
-    return window_.messages().empty() && !window_.set_values().empty() &&
-           window_.set_values().back() == 40;
+    const std::vector<int>& values = window_.set_values();
+    return window_.messages().empty() &&
+           std::find(values.begin(), values.end(), 40) != values.end();
   }
   Engine& engine() { return engine_; }
   RecordingWindow& window() { return window_; }
@@ -127,6 +134,54 @@ void BM_VariantStagesMostlyUnmatched(benchmark::State& state) {
   VariantStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_VariantStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+
+// ---- Second reaction comparison and sorting out ----------------------------
+
+// The whole run as far as the removal of paired reactions.
+void RunToSorting(benchmark::State& state, const MechanismOptions& options) {
+  PreparedRun run(options);
+  const std::vector<int>& values = run.window().set_values();
+  if (!run.Completed() || values.back() != 70) state.SkipWithError("the run did not complete");
+  for (auto _ : state) run.engine().RunCmd_Click();
+  state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("r1an2a.int"));
+  state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("r2an1a.int"));
+  state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
+}
+
+void BM_RunToSortingRealistic(benchmark::State& state) {
+  RunToSorting(state, Realistic(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_RunToSortingRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_RunToSortingMostlyUnmatched(benchmark::State& state) {
+  RunToSorting(state, MostlyUnmatched(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_RunToSortingMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+
+// The three sorting stages alone, on the files the variant stages left.
+void SortingStages(benchmark::State& state, const MechanismOptions& options) {
+  PreparedRun run(options);
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  for (auto _ : state) {
+    run.engine().state().RunPending = 1;
+    MatchReorderedReactions(run.engine());
+    PairCommonReactions(run.engine());
+    RemovePairedReactions(run.engine());
+  }
+  state.counters["variants1"] = static_cast<double>(run.LinesOf("r1an2b.int"));
+  state.counters["variants2"] = static_cast<double>(run.LinesOf("r2an1b.int"));
+  state.counters["orderings"] = static_cast<double>(run.LinesOf("r1comb.int"));
+}
+
+void BM_SortingStagesRealistic(benchmark::State& state) {
+  SortingStages(state, Realistic(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_SortingStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_SortingStagesMostlyUnmatched(benchmark::State& state) {
+  SortingStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_SortingStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrane::bench

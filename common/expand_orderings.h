@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/ordering_table.h"
 #include "common/work_table.h"
@@ -73,5 +74,19 @@ int ExpandOrderings(const ReactionLists& lists, std::string_view arrow, std::str
   }
   return static_cast<int>(entries.size());
 }
+
+// ---- Written-first mode ---------------------------------------------------
+// The removal of paired reactions looks a reaction up in whichever species
+// order a residue list writes it, starting with the order the pair recorded.
+
+// Walks rows 1..row_count of a work table in the reaction row layout as the
+// removal decomposes it (column 3 the equation as read, 2 the rate text with
+// its leading blank, 4..9 the slots, 11 the mark) and appends to `out`, for
+// every row in order: the line as read (column 3 then column 2), then the
+// forward writings of its case, each followed by column 2. A row without a
+// case (one species a side, or refused by the decomposition) gives its line
+// as read alone. Nothing is compared, so equal species give equal lines.
+void ExpandOrderingsWrittenFirst(const WorkTable& table, std::int64_t row_count,
+                                 std::vector<std::string>& out);
 
 }  // namespace veltrane

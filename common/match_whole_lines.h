@@ -32,6 +32,9 @@ void LoadLineList(WorkTable& table, const std::vector<std::string>& lines);
 class InnerList {
  public:
   explicit InnerList(const std::vector<std::string>& lines) : lines_(lines.begin(), lines.end()) {}
+  // The same over lines that are views into one text (see SplitLineViews).
+  explicit InnerList(const std::vector<std::string_view>& lines)
+      : lines_(lines.begin(), lines.end()) {}
   bool FindVerbatimLine(std::string_view line) const { return lines_.count(line) != 0; }
   bool empty() const { return lines_.empty(); }
 

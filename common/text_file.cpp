@@ -1,6 +1,7 @@
 #include "common/text_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -18,30 +19,47 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.emplace_back(text.substr(start, i - start));
-      if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-      ++i;
-      start = i;
-    } else {
-      ++i;
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* start = begin;
+  const char* lf = nullptr;  // the next LF at or after `start`; nullptr once none is left
+  bool lf_searched = false;
+  while (start < end) {
+    // Breaks are found with memchr, each byte looked at once or twice.
+    if (!lf_searched || (lf != nullptr && lf < start)) {
+      lf_searched = true;
+      lf =
+          static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
     }
+    const char* stop = lf != nullptr ? lf : end;
+    const char* cr =
+        static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(stop - start)));
+    const char* brk = cr != nullptr ? cr : lf;
+    if (brk == nullptr) {
+      lines.emplace_back(start, static_cast<std::size_t>(end - start));
+      break;
+    }
+    lines.emplace_back(start, static_cast<std::size_t>(brk - start));
+    start = brk + 1;
+    if (*brk == '\r' && start < end && *start == '\n') ++start;
   }
-  if (start < n) lines.emplace_back(text.substr(start));
   return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 std::string ReadFileBytes(const std::string& path) {
   FilePtr file(std::fopen(path.c_str(), "rb"));
   if (!file) throw RunFailure("Veltrane could not open the file " + path + " for reading.");
   std::string bytes;
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  if (!size_error) bytes.reserve(static_cast<std::size_t>(size));  // one allocation, no copies
   char buf[1 << 16];
   while (true) {
     const std::size_t got = std::fread(buf, 1, sizeof buf, file.get());

@@ -11,6 +11,8 @@ namespace veltrane {
 // to the line; a last line without a line break is a line; an empty text has no
 // line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into `text`, for a list looked up but never changed.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // Reads a whole file as bytes. Throws RunFailure when it cannot be opened or read.
 std::string ReadFileBytes(const std::string& path);

@@ -1,3 +1,6 @@
+#include "forward/match_reordered_reactions.h"
+#include "forward/pair_common_reactions.h"
+#include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
@@ -9,6 +12,9 @@ const std::vector<Stage>& RunChain() {
       &SplitIdenticalReactions,
       &WriteReorderedVariantsFirst,
       &WriteReorderedVariantsSecond,
+      &MatchReorderedReactions,
+      &PairCommonReactions,
+      &RemovePairedReactions,
   };
   return kChain;
 }

@@ -1,8 +1,11 @@
 #include "common/text_file.h"
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <random>
+
+#include <gtest/gtest.h>
 
 #include "common/run_failure.h"
 #include "tests/support/test_files.h"
@@ -31,6 +34,43 @@ TEST(SplitLinesTest, EveryLineEndReadsAlike) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SplitLines(c.bytes), c.want) << c.name;
+  }
+}
+
+// The line rule as a plain walk over the characters.
+std::vector<std::string> PlainSplit(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      open = false;
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+      open = true;
+    }
+  }
+  if (open) lines.push_back(line);
+  return lines;
+}
+
+TEST(SplitLinesTest, ViewsAndLinesFollowTheLineRule) {
+  const char* texts[] = {"",         "a",    "a\r\nb",    "a\rb\nc\r\n",
+                         "\r\n\r\n", "\n\r", "x\r\r\ny ", " a\n\tb\r"};
+  for (const char* text : texts) {
+    const std::vector<std::string> lines = SplitLines(text);
+    const std::vector<std::string_view> views = SplitLineViews(text);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), lines) << text;
+  }
+  std::mt19937 rng(99);
+  for (int round = 0; round < 500; ++round) {
+    std::string text(rng() % 30, 'a');
+    for (char& c : text) c = "ab \r\n"[rng() % 5];
+    ASSERT_EQ(SplitLines(text), PlainSplit(text)) << text;
   }
 }
 

@@ -25,8 +25,9 @@ TEST(VariantsWholeRunTest, HeadlessRunLeavesTheVariantFiles) {
                               "\" > \"" + dir.PathOf("stdout.txt") + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0);
 
-  // No message box; the bar ends at 40, after the second mechanism's variants.
-  EXPECT_EQ(dir.Read("stdout.txt"), "PROGRESS 10 20 30 40\n");
+  // No message box; the bar reaches 40 after the second mechanism's variants
+  // (later stages carry it further).
+  EXPECT_EQ(dir.Read("stdout.txt").rfind("PROGRESS 10 20 30 40", 0), 0u) << dir.Read("stdout.txt");
   for (const char* name : {"r1an2a.int", "r2an1a.int", "r1an2b.int", "r2an1b.int", "erreur.int"}) {
     const std::string want = ReadBytes(data + "expected/" + name);
     ASSERT_FALSE(want.empty()) << name;

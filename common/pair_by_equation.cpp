@@ -1,0 +1,108 @@
+#include "common/pair_by_equation.h"
+
+#include "common/decompose_reaction_rows.h"
+#include "common/expand_orderings.h"
+#include "common/mark_repeated_orderings.h"
+#include "common/text_file.h"
+#include "common/work_table.h"
+
+namespace veltrane {
+
+namespace {
+
+// The pairing row layout: the equation (3), A n Ea (4..6), the padded
+// equation (11), the slots (12..17) and the mark (22).
+constexpr int kEquationColumn = 3;
+constexpr int kFirstSlotColumn = 12;
+constexpr int kMarkColumn = 22;
+
+std::vector<std::string> WriteRecords(const std::string& residue_path,
+                                      const std::string& records_path) {
+  std::vector<std::string> lines = ReactionRecordLines(ReadLines(residue_path));
+  WriteLinesFile(records_path, lines);
+  return lines;
+}
+
+// Decomposes the first list's equations in the pairing row layout.
+void DecomposeRecords(const std::vector<ReactionRecord>& records, WorkTable& rows) {
+  const std::int64_t count = static_cast<std::int64_t>(records.size());
+  for (std::int64_t k = 1; k <= count; ++k) rows.Set(k, kEquationColumn, records[k - 1].key);
+  DecomposeOptions options;
+  options.columns.source = kEquationColumn;
+  options.columns.padded = 11;
+  options.columns.first_slot = kFirstSlotColumn;
+  options.columns.irreversible = kMarkColumn;
+  options.split_rate_text = false;
+  options.reaction_rows_only = false;
+  DecomposeReactionRows(rows, count, options);
+}
+
+}  // namespace
+
+RecordIndex::RecordIndex(const std::vector<ReactionRecord>& records) {
+  for (std::size_t i = 0; i < records.size(); ++i) positions_[records[i].key].push_back(i);
+}
+
+std::span<const std::size_t> RecordIndex::Find(std::string_view key) const {
+  const auto found = positions_.find(key);
+  if (found == positions_.end()) return {};
+  return found->second;
+}
+
+void PairByKey(const std::vector<ReactionRecord>& outer, const std::vector<ReactionRecord>& inner,
+               const RecordIndex& inner_index,
+               const std::function<void(const ReactionRecord&, const ReactionRecord&)>& on_pair) {
+  for (const ReactionRecord& o : outer) {
+    for (std::size_t i : inner_index.Find(o.key)) on_pair(o, inner[i]);
+  }
+}
+
+PairingCounts PairByEquation(const PairingPaths& paths) {
+  PairingCounts counts;
+  const std::vector<ReactionRecord> records1 =
+      ReadReactionRecords(WriteRecords(paths.residue1, paths.records1));
+  const std::vector<ReactionRecord> records2 =
+      ReadReactionRecords(WriteRecords(paths.residue2, paths.records2));
+  counts.records1 = static_cast<std::int32_t>(records1.size());
+  counts.records2 = static_cast<std::int32_t>(records2.size());
+  const RecordIndex index2(records2);
+
+  TextWriter pairs(paths.pairs, TextWriter::Mode::kOutput);
+  PairByKey(records1, records2, index2,
+            [&pairs, &counts](const ReactionRecord& first, const ReactionRecord& second) {
+              pairs.WriteLine(PairRecordText("", first, second));
+              ++counts.pairs;
+            });
+
+  // Every distinct other writing of each first-list reaction, as an ordering
+  // record, paired at once: the ordering records are read in the order they
+  // are written, so the pairs come out in the same order.
+  WorkTable rows;
+  DecomposeRecords(records1, rows);
+  TextWriter orderings(paths.orderings, TextWriter::Mode::kOutput);
+  std::vector<MarkedOrdering> writings;
+  std::string record;
+  for (std::size_t k = 0; k < records1.size(); ++k) {
+    const std::int64_t row = static_cast<std::int64_t>(k) + 1;
+    const std::optional<ReactionLists> lists = ReactionListsFromRow(rows, row, kFirstSlotColumn);
+    if (!lists) continue;
+    PairingOrderings(*lists, !rows.Get(row, kMarkColumn).empty(), writings);
+    const ReactionRecord& r = records1[k];
+    for (const MarkedOrdering& w : writings) {
+      if (w.repeat) continue;
+      record.assign(w.writing).append(",").append(r.a).append(",").append(r.n).append(",");
+      record.append(r.ea);
+      orderings.WriteLine(record);
+      ++counts.orderings;
+      for (std::size_t i : index2.Find(w.writing)) {
+        pairs.WriteLine(PairRecordText("(#)", record, records2[i]));
+        ++counts.pairs;
+      }
+    }
+  }
+  orderings.Commit();
+  pairs.Commit();
+  return counts;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/reaction_record.h"
+
+namespace veltrane {
+
+// The records of one list indexed by key, each key's records in list order, so
+// that a lookup answers what a scan of the whole list would, in its order. The
+// records must outlive the index.
+class RecordIndex {
+ public:
+  explicit RecordIndex(const std::vector<ReactionRecord>& records);
+  // Positions (0-based, ascending) of the records whose key equals `key`.
+  std::span<const std::size_t> Find(std::string_view key) const;
+
+ private:
+  std::unordered_map<std::string_view, std::vector<std::size_t>> positions_;
+};
+
+// The core of PairByEquation: for every outer record in order, every inner
+// record with an equal key (exact, case-sensitive) in inner order; a key that
+// occurs several times in either list gives every combination, outer first.
+void PairByKey(const std::vector<ReactionRecord>& outer, const std::vector<ReactionRecord>& inner,
+               const RecordIndex& inner_index,
+               const std::function<void(const ReactionRecord&, const ReactionRecord&)>& on_pair);
+
+struct PairingPaths {
+  std::string residue1;   // r1an2c.int, read
+  std::string residue2;   // r2an1c.int, read
+  std::string records1;   // r1an2p.int
+  std::string records2;   // r2an1p.int
+  std::string pairs;      // r12com.int
+  std::string orderings;  // r1comb.int
+};
+
+struct PairingCounts {
+  std::int32_t records1 = 0;   // reaction records of the first list
+  std::int32_t records2 = 0;   // reaction records of the second list
+  std::int32_t orderings = 0;  // ordering records written
+  std::int32_t pairs = 0;      // pair records written
+};
+
+// PairByEquation, same direction: pairs the reactions of two residue lists
+// whose equations are equal, directly or through another order of the first
+// reaction's species, whatever their rate parameters. Writes the reaction
+// records of both lists, the first list's distinct other writings (ordering
+// records) and the pair records: first the direct pairs, then, marked "(#)",
+// the pairs through a writing, each in first-list order and, within one, in
+// second-list order. Run twice on the same lists it writes the same files.
+// Throws RunFailure.
+PairingCounts PairByEquation(const PairingPaths& paths);
+
+}  // namespace veltrane

@@ -1,0 +1,80 @@
+#include "forward/match_reordered_reactions.h"
+
+#include <unordered_set>
+
+#include "common/match_whole_lines.h"
+#include "common/notation.h"
+#include "common/text_file.h"
+#include "common/text_ops.h"
+#include "common/work_file_names.h"
+
+namespace veltrane {
+
+namespace {
+
+// One half of the matching: `outer` against the writings of `inner_path`.
+// Without writings the residue list is a line-for-line copy of the outer list
+// and no line is matched; answers whether the lookup ran.
+bool MatchHalf(Engine& engine, const std::vector<std::string>& outer, const std::string& inner_path,
+               const std::string& residue_path,
+               const std::function<void(const std::string&)>& on_match) {
+  WorkTable& table = engine.MSFlexGrid1();
+  // The writings are many and only looked up, so they are held as one text and
+  // only those that equal a reaction line of the outer list are indexed: a
+  // lookup of an outer reaction line answers the same as over every writing.
+  const std::string inner_text = ReadFileBytes(inner_path);
+  const std::vector<std::string_view> inner = SplitLineViews(inner_text);
+  std::unordered_set<std::string_view> outer_reactions;
+  for (const std::string& line : outer) {
+    if (Holds(line, "=>")) outer_reactions.insert(line);
+  }
+  std::vector<std::string_view> found;
+  for (std::string_view line : inner) {
+    if (outer_reactions.count(line) != 0) found.push_back(line);
+  }
+  table.Clear();
+  engine.MSFlexGrid2().Clear();
+  LoadLineList(table, outer);
+  TextWriter residue(residue_path, TextWriter::Mode::kOutput);
+  if (inner.empty()) {
+    for (const std::string& line : outer) residue.WriteLine(line);
+  } else {
+    MatchWholeLines(outer, table, InnerList(found), residue, on_match);
+  }
+  residue.Commit();
+  table.Clear();
+  engine.MSFlexGrid2().Clear();
+  return !inner.empty();
+}
+
+}  // namespace
+
+StageResult MatchReorderedReactions(Engine& engine) {
+  ModPubVar& s = engine.state();
+  engine.window().ShowStageTick(2);
+
+  // First half: the second mechanism against the first one's writings; a hit
+  // is recorded from the first mechanism's side in the second half.
+  s.R2an1cPath = s.WorkFolder + std::string(work_file::kR2an1c);
+  MatchHalf(engine, ReadLines(s.R2an1aPath), s.R1an2bPath, s.R2an1cPath, nullptr);
+
+  // Second half: the first mechanism against the second one's writings.
+  s.R1an2cPath = s.WorkFolder + std::string(work_file::kR1an2c);
+  TextWriter common(s.ComcomPath, TextWriter::Mode::kAppend);
+  const bool looked_up =
+      MatchHalf(engine, ReadLines(s.R1an2aPath), s.R2an1bPath, s.R1an2cPath,
+                [&common](const std::string& line) { common.WriteLine("(#)" + CommonLine(line)); });
+  if (looked_up) {
+    common.Commit();
+    engine.window().SetProgressValue(50);
+  }
+
+  std::int32_t common_reactions = 0;
+  for (const std::string& line : ReadLines(s.ComcomPath)) {
+    if (Holds(line, "=>")) ++common_reactions;
+  }
+  s.CommonReactionCount = common_reactions;
+  return StageResult::kContinue;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/engine.h"
+#include "tests/support/recording_window.h"
+#include "tests/support/test_files.h"
+
+namespace veltrane::testing {
+
+// An engine in the middle of a run: a pending run whose working folder is a
+// fresh temporary folder, with the paths of the work files that the stages
+// before the reordered matching would have set. A test writes those files.
+struct StageFixture {
+  TempDir dir;
+  RecordingWindow window;
+  FixedClock clock;
+  Engine engine{window, clock};
+
+  StageFixture() {
+    ModPubVar& s = engine.state();
+    s.WorkFolder = dir.folder();
+    s.RunPending = 1;
+    s.ComcomPath = dir.PathOf("comcom.int");
+    s.R1an2aPath = dir.PathOf("r1an2a.int");
+    s.R2an1aPath = dir.PathOf("r2an1a.int");
+    s.R1an2bPath = dir.PathOf("r1an2b.int");
+    s.R2an1bPath = dir.PathOf("r2an1b.int");
+    s.R1an2cPath = dir.PathOf("r1an2c.int");
+    s.R2an1cPath = dir.PathOf("r2an1c.int");
+  }
+  ModPubVar& state() { return engine.state(); }
+  void Write(const std::string& name, const std::vector<std::string>& lines) {
+    dir.Write(name, Crlf(lines));
+  }
+  std::string Read(const std::string& name) const { return dir.Read(name); }
+};
+
+}  // namespace veltrane::testing
