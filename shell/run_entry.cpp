@@ -8,7 +8,7 @@
 #include "common/text_ops.h"
 #include "common/work_file_names.h"
 #include "shell/block_split.h"
-#include "shell/element_species.h"
+#include "shell/item_comparison.h"
 #include "shell/engine.h"
 
 namespace veltrane {

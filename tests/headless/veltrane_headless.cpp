@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
     } else if (a == "--tolerance" && has_value) {
       window.Type(TextBox::percentage, args[++i]);
     } else if (a == "--name" && has_value) {
-      const std::string& spec = args[++i];
-      const std::size_t eq = spec.find('=');
-      if (eq != 1 || spec[0] < '1' || spec[0] > '6') return Usage("bad --name " + spec);
-      window.Type(names[spec[0] - '1'], spec.substr(2));
+      const std::string& name_arg = args[++i];
+      const std::size_t eq = name_arg.find('=');
+      if (eq != 1 || name_arg[0] < '1' || name_arg[0] > '6') return Usage("bad --name " + name_arg);
+      window.Type(names[name_arg[0] - '1'], name_arg.substr(2));
     } else {
       return Usage("unknown argument " + a);
     }

@@ -1,4 +1,4 @@
-#include "shell/element_species.h"
+#include "shell/item_comparison.h"
 
 #include <string_view>
 #include <unordered_set>
