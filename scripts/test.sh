@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/setup.sh
 veltrane_install build-essential cmake ninja-build pkg-config libgtest-dev libbenchmark-dev \
-  qt6-base-dev libgl-dev xvfb xauth locales
+  qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth locales
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANE_WERROR=ON
