@@ -22,7 +22,7 @@ class ErrorWindow;
 // The main window: it builds the controls, forwards every click to the
 // engine's handler of that control and shows what the engine tells it through
 // the WindowPort. It parses nothing, opens no file and computes nothing.
-// Every control carries the object name the engine's documents give it.
+// Every control's object name is the name the engine and the tests use for it.
 class MainWindow final : public QWidget, public WindowPort {
  public:
   // The window as the program shows it: Qt's own dialogs and the system clock.
