@@ -241,6 +241,13 @@ class MainWindowTest : public QObject {
       QCoreApplication::processEvents();
     }
     void Click(const char* name) { QTest::mouseClick(Get<QWidget>(name), Qt::LeftButton); }
+    // Chooses the two sample mechanisms with the two choose buttons.
+    void ChooseBoth(const Samples& samples) {
+      dialogs.AnswerWith(samples.first);
+      dialogs.AnswerWith(samples.second);
+      Click("FirstCmd");
+      Click("SecondCmd");
+    }
     QString Text(const char* name) {
       if (auto* label = window.findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
       return Get<QLineEdit>(name)->text();
@@ -397,10 +404,7 @@ class MainWindowTest : public QObject {
     Fixture f;
     f.ShowTab(1);
     DisplayRecorder recorder(f.window);
-    f.dialogs.AnswerWith(samples.first);
-    f.dialogs.AnswerWith(samples.second);
-    f.Click("FirstCmd");
-    f.Click("SecondCmd");
+    f.ChooseBoth(samples);
     QCOMPARE(f.dialogs.requests().size(), 2u);
     const veltrane::OpenDialogRequest& request = f.dialogs.requests()[0];
     QCOMPARE(request.title, std::string(veltrane::msg::kOpenTitle1));
@@ -526,10 +530,7 @@ class MainWindowTest : public QObject {
     Samples samples;
     Fixture f;
     f.ShowTab(1);
-    f.dialogs.AnswerWith(samples.first);
-    f.dialogs.AnswerWith(samples.second);
-    f.Click("FirstCmd");
-    f.Click("SecondCmd");
+    f.ChooseBoth(samples);
     // The working copy vanishes between the choice and the run.
     std::filesystem::remove(samples.dir.PathOf("tempo.velt"));
     QStringList bar_at_message;
@@ -603,10 +604,7 @@ class MainWindowTest : public QObject {
     Samples samples;
     Fixture f;
     f.ShowTab(1);
-    f.dialogs.AnswerWith(samples.first);
-    f.dialogs.AnswerWith(samples.second);
-    f.Click("FirstCmd");
-    f.Click("SecondCmd");
+    f.ChooseBoth(samples);
     auto* first = f.Get<QPushButton>("FirstCmd");
     auto* quit = f.Get<QPushButton>("quitcmd");
     auto* name = f.Get<QLineEdit>("Text1");
@@ -670,10 +668,7 @@ class MainWindowTest : public QObject {
     samples.dir.Write("keep.velt", "mine too\r\n");
     Fixture f;
     f.ShowTab(1);
-    f.dialogs.AnswerWith(samples.first);
-    f.dialogs.AnswerWith(samples.second);
-    f.Click("FirstCmd");
-    f.Click("SecondCmd");
+    f.ChooseBoth(samples);
     f.Click("RunCmd");
     QVERIFY(samples.dir.Exists("tempo.velt"));
     QVERIFY(samples.dir.Exists(std::string(veltrane::work_file::kReactions1)));
@@ -689,10 +684,7 @@ class MainWindowTest : public QObject {
     Samples samples;
     Fixture f;
     f.ShowTab(1);
-    f.dialogs.AnswerWith(samples.first);
-    f.dialogs.AnswerWith(samples.second);
-    f.Click("FirstCmd");
-    f.Click("SecondCmd");
+    f.ChooseBoth(samples);
     f.Click("RunCmd");
     const std::vector<std::string> before = samples.dir.Files();
     QVERIFY(f.window.close());
