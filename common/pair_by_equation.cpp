@@ -16,10 +16,10 @@ constexpr int kEquationColumn = 3;
 constexpr int kFirstSlotColumn = 12;
 constexpr int kMarkColumn = 22;
 
-std::vector<std::string> WriteRecords(const std::string& residue_path,
+std::vector<std::string> WriteRecords(CreatedFiles& created, const std::string& residue_path,
                                       const std::string& records_path) {
   std::vector<std::string> lines = ReactionRecordLines(ReadLines(residue_path));
-  WriteLinesFile(records_path, lines);
+  WriteLinesFile(created, records_path, lines);
   return lines;
 }
 
@@ -57,17 +57,17 @@ void PairByKey(const std::vector<ReactionRecord>& outer, const std::vector<React
   }
 }
 
-PairingCounts PairByEquation(const PairingPaths& paths) {
+PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths) {
   PairingCounts counts;
   const std::vector<ReactionRecord> records1 =
-      ReadReactionRecords(WriteRecords(paths.residue1, paths.records1));
+      ReadReactionRecords(WriteRecords(created, paths.residue1, paths.records1));
   const std::vector<ReactionRecord> records2 =
-      ReadReactionRecords(WriteRecords(paths.residue2, paths.records2));
+      ReadReactionRecords(WriteRecords(created, paths.residue2, paths.records2));
   counts.records1 = static_cast<std::int32_t>(records1.size());
   counts.records2 = static_cast<std::int32_t>(records2.size());
   const RecordIndex index2(records2);
 
-  TextWriter pairs(paths.pairs, TextWriter::Mode::kOutput);
+  TextWriter pairs(created, paths.pairs, TextWriter::Mode::kOutput);
   PairByKey(records1, records2, index2,
             [&pairs, &counts](const ReactionRecord& first, const ReactionRecord& second) {
               pairs.WriteLine(PairRecordText("", first, second));
@@ -79,7 +79,7 @@ PairingCounts PairByEquation(const PairingPaths& paths) {
   // are written, so the pairs come out in the same order.
   WorkTable rows;
   DecomposeRecords(records1, rows);
-  TextWriter orderings(paths.orderings, TextWriter::Mode::kOutput);
+  TextWriter orderings(created, paths.orderings, TextWriter::Mode::kOutput);
   std::vector<MarkedOrdering> writings;
   std::string record;
   for (std::size_t k = 0; k < records1.size(); ++k) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/created_files.h"
 #include "common/reaction_record.h"
 
 namespace veltrane {
@@ -56,6 +57,6 @@ struct PairingCounts {
 // the pairs through a writing, each in first-list order and, within one, in
 // second-list order. Run twice on the same lists it writes the same files.
 // Throws RunFailure.
-PairingCounts PairByEquation(const PairingPaths& paths);
+PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths);
 
 }  // namespace veltrane

@@ -57,10 +57,10 @@ std::string RemovalLine(std::string_view reaction, std::string_view a, std::stri
   return line;
 }
 
-RemovalResult RemovePairsFromResidues(const std::vector<PairMembers>& pairs,
+RemovalResult RemovePairsFromResidues(CreatedFiles& created, const std::vector<PairMembers>& pairs,
                                       const RemovalPaths& paths) {
   RemovalResult result;
-  TextWriter members2(paths.members2, TextWriter::Mode::kOutput);
+  TextWriter members2(created, paths.members2, TextWriter::Mode::kOutput);
   for (const PairMembers& pair : pairs) members2.WriteLine(pair.second);
   members2.Commit();
 
@@ -86,7 +86,7 @@ RemovalResult RemovePairsFromResidues(const std::vector<PairMembers>& pairs,
     DecomposeReactionRows(rows, count, options);
     ExpandOrderingsWrittenFirst(rows, count, writings);
   }
-  TextWriter members1(paths.members1, TextWriter::Mode::kOutput);
+  TextWriter members1(created, paths.members1, TextWriter::Mode::kOutput);
   for (const std::string& writing : writings) {
     if (!writing.empty()) members1.WriteLine(writing);
   }

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/created_files.h"
+
 namespace veltrane {
 
 // A residue list held whole for the removal of paired reactions: one row per
@@ -75,7 +77,7 @@ struct RemovalResult {
 // so that a pair recorded in another order than the first mechanism writes it
 // still finds its reaction. Writes members1 (the writings) and members2.
 // Throws RunFailure.
-RemovalResult RemovePairsFromResidues(const std::vector<PairMembers>& pairs,
+RemovalResult RemovePairsFromResidues(CreatedFiles& created, const std::vector<PairMembers>& pairs,
                                       const RemovalPaths& paths);
 
 }  // namespace veltrane

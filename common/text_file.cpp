@@ -74,13 +74,15 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return SplitLines(ReadFileBytes(path));
 }
 
-TextWriter::TextWriter(std::string path, Mode mode) : path_(std::move(path)), mode_(mode) {}
+TextWriter::TextWriter(CreatedFiles& created, std::string path, Mode mode, FileKind kind)
+    : created_(created), path_(std::move(path)), mode_(mode), kind_(kind) {}
 
 void TextWriter::Commit() {
   if (committed_) return;
   committed_ = true;
   FilePtr file(std::fopen(path_.c_str(), mode_ == Mode::kAppend ? "ab" : "wb"));
   if (!file) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+  created_.Note(path_, kind_);
   const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file.get()) == buffer_.size();
   const bool closed = std::fclose(file.release()) == 0;
   buffer_.clear();
@@ -88,15 +90,11 @@ void TextWriter::Commit() {
   if (!written || !closed) throw RunFailure("Veltrane could not write the file " + path_ + ".");
 }
 
-void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines) {
-  TextWriter writer(path, TextWriter::Mode::kOutput);
+void WriteLinesFile(CreatedFiles& created, const std::string& path,
+                    const std::vector<std::string>& lines, FileKind kind) {
+  TextWriter writer(created, path, TextWriter::Mode::kOutput, kind);
   for (const std::string& line : lines) writer.WriteLine(line);
   writer.Commit();
-}
-
-void DeleteFileQuietly(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
 }
 
 }  // namespace veltrane

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/created_files.h"
+
 namespace veltrane {
 
 // Splits text into lines. A line ends at CR LF, at CR alone and at LF alone, so
@@ -24,12 +26,14 @@ std::vector<std::string> ReadLines(const std::string& path);
 // one pass when committed. Output mode replaces the file, append mode adds to
 // its end (creating it when missing). Nothing touches the disk before Commit, so
 // a failing step leaves no half-written file behind it; a writer that is
-// destroyed uncommitted writes nothing. Not copyable.
+// destroyed uncommitted writes nothing. The file is noted in `created` as
+// `kind` once it is opened for writing. Not copyable.
 class TextWriter {
  public:
   enum class Mode { kOutput, kAppend };
 
-  TextWriter(std::string path, Mode mode);
+  TextWriter(CreatedFiles& created, std::string path, Mode mode,
+             FileKind kind = FileKind::kWorkFile);
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -44,16 +48,17 @@ class TextWriter {
   const std::string& path() const { return path_; }
 
  private:
+  CreatedFiles& created_;
   std::string path_;
   Mode mode_;
+  FileKind kind_;
   std::string buffer_;
   bool committed_ = false;
 };
 
-// Writes `lines` as a whole new file (every line ended by CR LF). Throws RunFailure.
-void WriteLinesFile(const std::string& path, const std::vector<std::string>& lines);
-
-// Deletes one file by its exact path; a missing file or a failure is ignored.
-void DeleteFileQuietly(const std::string& path);
+// Writes `lines` as a whole new file (every line ended by CR LF), noted in
+// `created` as `kind`. Throws RunFailure.
+void WriteLinesFile(CreatedFiles& created, const std::string& path,
+                    const std::vector<std::string>& lines, FileKind kind = FileKind::kWorkFile);
 
 }  // namespace veltrane

@@ -6,9 +6,7 @@
 
 namespace veltrane {
 
-// Every file the program writes into the working folder, named once here. The
-// cleanup of a run, the abort routine and Quit delete exactly these names and
-// nothing else, so a user's own file beside a mechanism is never touched.
+// Every file the program writes into the working folder, named once here.
 namespace work_file {
 inline constexpr std::string_view kElements1 = "elements1.int";
 inline constexpr std::string_view kElements2 = "elements2.int";
@@ -52,8 +50,8 @@ inline constexpr std::string_view kComreac = "comreac.int";
 inline constexpr std::string_view kR1anr2 = "r1anr2.int";
 inline constexpr std::string_view kR2anr1 = "r2anr1.int";
 
-// Every work file of a run, for deletion. A stage that adds a work file adds
-// its name here.
+// Every work file name of a run. A stage that adds a work file adds its name
+// here.
 inline constexpr std::array kAll = {
     kElements1,  kElements2, kElements,  kSpecies1,  kSpecies2,  kSpecies,   kReactions1,
     kReactions2, kPlusm,     kReact1an2, kReact2an1, kComcom,    kR1an2a,    kR2an1a,
@@ -66,9 +64,5 @@ inline constexpr std::array kAll = {
 // The working copies of the two chosen mechanisms, each in its file's folder.
 inline constexpr std::string_view kWorkCopyName1 = "tempo.velt";
 inline constexpr std::string_view kWorkCopyName2 = "tempo2.velt";
-
-// Deletes every work file of a run from `folder` by its exact name; missing
-// files and failures are passed over.
-void DeleteWorkFiles(const std::string& folder);
 
 }  // namespace veltrane

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/created_files.h"
+
 namespace veltrane {
 
 // The marking rule of the irreversible arrow, applied to a whole line (rate
@@ -14,7 +16,7 @@ std::string MarkIrreversibleArrow(std::string_view line);
 // Reads the list at `list_path`, writes every line through the marking rule to
 // `afile_path` (replacing it; every line ended by CR LF) and answers the marked
 // lines. Throws RunFailure when a file cannot be read or written.
-std::vector<std::string> MarkIrreversibleArrows(const std::string& list_path,
+std::vector<std::string> MarkIrreversibleArrows(CreatedFiles& created, const std::string& list_path,
                                                 const std::string& afile_path);
 
 }  // namespace veltrane

@@ -15,8 +15,8 @@ namespace {
 // One half of the matching: `outer` against the writings of `inner_path`.
 // Without writings the residue list is a line-for-line copy of the outer list
 // and no line is matched; answers whether the lookup ran.
-bool MatchHalf(Engine& engine, const std::vector<std::string>& outer, const std::string& inner_path,
-               const std::string& residue_path,
+bool MatchHalf(RunContext& engine, const std::vector<std::string>& outer,
+               const std::string& inner_path, const std::string& residue_path,
                const std::function<void(const std::string&)>& on_match) {
   WorkTable& table = engine.MSFlexGrid1();
   // The writings are many and only looked up, so they are held as one text and
@@ -35,7 +35,7 @@ bool MatchHalf(Engine& engine, const std::vector<std::string>& outer, const std:
   table.Clear();
   engine.MSFlexGrid2().Clear();
   LoadLineList(table, outer);
-  TextWriter residue(residue_path, TextWriter::Mode::kOutput);
+  TextWriter residue(engine.created_files(), residue_path, TextWriter::Mode::kOutput);
   if (inner.empty()) {
     for (const std::string& line : outer) residue.WriteLine(line);
   } else {
@@ -49,7 +49,7 @@ bool MatchHalf(Engine& engine, const std::vector<std::string>& outer, const std:
 
 }  // namespace
 
-StageResult MatchReorderedReactions(Engine& engine) {
+StageResult MatchReorderedReactions(RunContext& engine) {
   ModPubVar& s = engine.state();
   engine.window().ShowStageTick(2);
 
@@ -60,7 +60,7 @@ StageResult MatchReorderedReactions(Engine& engine) {
 
   // Second half: the first mechanism against the second one's writings.
   s.R1an2cPath = s.WorkFolder + std::string(work_file::kR1an2c);
-  TextWriter common(s.ComcomPath, TextWriter::Mode::kAppend);
+  TextWriter common(engine.created_files(), s.ComcomPath, TextWriter::Mode::kAppend);
   const bool looked_up =
       MatchHalf(engine, ReadLines(s.R1an2aPath), s.R2an1bPath, s.R1an2cPath,
                 [&common](const std::string& line) { common.WriteLine("(#)" + CommonLine(line)); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/engine.h"
+#include "engine/run_context.h"
 
 namespace veltrane {
 
@@ -11,6 +11,6 @@ namespace veltrane {
 // comcom.int as "(#)" common lines; the rest, with their auxiliary lines, make
 // the residue lists r2an1c.int and r1an2c.int. Counts the common list's
 // reactions into CommonReactionCount. Throws RunFailure.
-StageResult MatchReorderedReactions(Engine& engine);
+StageResult MatchReorderedReactions(RunContext& engine);
 
 }  // namespace veltrane

@@ -7,7 +7,7 @@
 
 namespace veltrane {
 
-StageResult PairCommonReactions(Engine& engine) {
+StageResult PairCommonReactions(RunContext& engine) {
   ModPubVar& s = engine.state();
   engine.window().ShowStageTick(3);
 
@@ -16,6 +16,7 @@ StageResult PairCommonReactions(Engine& engine) {
   s.R12comPath = s.WorkFolder + std::string(work_file::kR12com);
   s.R1combPath = s.WorkFolder + std::string(work_file::kR1comb);
   const PairingCounts counts = PairByEquation(
+      engine.created_files(),
       {s.R1an2cPath, s.R2an1cPath, s.R1an2pPath, s.R2an1pPath, s.R12comPath, s.R1combPath});
   s.LineCount2 = counts.records2;
   s.LineCount1 = counts.orderings;

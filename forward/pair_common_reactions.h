@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/engine.h"
+#include "engine/run_context.h"
 
 namespace veltrane {
 
@@ -10,6 +10,6 @@ namespace veltrane {
 // pair records of r12com.int into the work table as the pair table (columns 1
 // to 9, one row per pair) for the removal that follows, and counts them into
 // CommonPairCount. Throws RunFailure.
-StageResult PairCommonReactions(Engine& engine);
+StageResult PairCommonReactions(RunContext& engine);
 
 }  // namespace veltrane

@@ -9,7 +9,7 @@
 
 namespace veltrane {
 
-StageResult RemovePairedReactions(Engine& engine) {
+StageResult RemovePairedReactions(RunContext& engine) {
   ModPubVar& s = engine.state();
   WorkTable& table = engine.MSFlexGrid1();
 
@@ -27,16 +27,16 @@ StageResult RemovePairedReactions(Engine& engine) {
 
   s.R2rfile1Path = s.WorkFolder + std::string(work_file::kR2rfile1);
   s.R2rfile2Path = s.WorkFolder + std::string(work_file::kR2rfile2);
-  const RemovalResult result =
-      RemovePairsFromResidues(pairs, {s.R1an2cPath, s.R2an1cPath, s.R2rfile1Path, s.R2rfile2Path});
+  const RemovalResult result = RemovePairsFromResidues(
+      engine.created_files(), pairs, {s.R1an2cPath, s.R2an1cPath, s.R2rfile1Path, s.R2rfile2Path});
 
   s.R2anr1xxxPath = s.WorkFolder + std::string(work_file::kR2anr1xxx);
-  WriteLinesFile(s.R2anr1xxxPath, result.remaining2);
+  WriteLinesFile(engine.created_files(), s.R2anr1xxxPath, result.remaining2);
   // Counted for good by the tolerance step when it runs; until then no
   // duplicate is known to be left.
   s.DuplicatesOnlyIn2 = CountText(0);
   s.R1anr2xxxPath = s.WorkFolder + std::string(work_file::kR1anr2xxx);
-  WriteLinesFile(s.R1anr2xxxPath, result.remaining1);
+  WriteLinesFile(engine.created_files(), s.R1anr2xxxPath, result.remaining1);
 
   table.Clear();
   engine.MSFlexGrid2().Clear();

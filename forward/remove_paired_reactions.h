@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/engine.h"
+#include "engine/run_context.h"
 
 namespace veltrane {
 
@@ -9,6 +9,6 @@ namespace veltrane {
 // (RemovePairsFromResidues): what is left of r2an1c.int becomes r2anr1xxx.int
 // and what is left of r1an2c.int becomes r1anr2xxx.int, empty lines dropped.
 // Leaves both work tables clear. Throws RunFailure.
-StageResult RemovePairedReactions(Engine& engine);
+StageResult RemovePairedReactions(RunContext& engine);
 
 }  // namespace veltrane

@@ -21,8 +21,8 @@ std::string Path(const ModPubVar& s, std::string_view name) {
 
 // Decomposes the loaded rows 1..line_count and writes their variants into
 // `variants`. Answers kStop after a capacity stop.
-StageResult DecomposeAndWriteVariants(Engine& engine, std::int64_t line_count, TextWriter& variants,
-                                      const VariantRowsOptions& options) {
+StageResult DecomposeAndWriteVariants(RunContext& engine, std::int64_t line_count,
+                                      TextWriter& variants, const VariantRowsOptions& options) {
   WorkTable& table = engine.MSFlexGrid1();
   DecomposeReactionRows(table, line_count);
   std::int64_t next_variant_row = 1;
@@ -34,19 +34,22 @@ StageResult DecomposeAndWriteVariants(Engine& engine, std::int64_t line_count, T
 
 }  // namespace
 
-StageResult WriteReorderedVariantsFirst(Engine& engine) {
+StageResult WriteReorderedVariantsFirst(RunContext& engine) {
   ModPubVar& s = engine.state();
   engine.window().ShowStageTick(1);
 
   s.R1an2aPath = Path(s, work_file::kR1an2a);
   s.R2an1aPath = Path(s, work_file::kR2an1a);
-  const std::vector<std::string> lines1 = MarkIrreversibleArrows(s.React1an2Path, s.R1an2aPath);
-  const std::vector<std::string> lines2 = MarkIrreversibleArrows(s.React2an1Path, s.R2an1aPath);
+  const std::vector<std::string> lines1 =
+      MarkIrreversibleArrows(engine.created_files(), s.React1an2Path, s.R1an2aPath);
+  const std::vector<std::string> lines2 =
+      MarkIrreversibleArrows(engine.created_files(), s.React2an1Path, s.R2an1aPath);
   s.LineCount1 = static_cast<std::int32_t>(lines1.size());
   s.LineCount2 = static_cast<std::int32_t>(lines2.size());
 
   LoadWholeLines(engine.MSFlexGrid1(), lines1);
-  TextWriter variants(Path(s, work_file::kR1an2b), TextWriter::Mode::kOutput);
+  TextWriter variants(engine.created_files(), Path(s, work_file::kR1an2b),
+                      TextWriter::Mode::kOutput);
   if (DecomposeAndWriteVariants(engine, s.LineCount1, variants, {}) == StageResult::kStop) {
     return StageResult::kStop;
   }
@@ -58,21 +61,22 @@ StageResult WriteReorderedVariantsFirst(Engine& engine) {
   return StageResult::kContinue;
 }
 
-StageResult WriteReorderedVariantsSecond(Engine& engine) {
+StageResult WriteReorderedVariantsSecond(RunContext& engine) {
   ModPubVar& s = engine.state();
   LoadWholeLines(engine.MSFlexGrid1(), ReadLines(s.R2an1aPath));
 
   // The trace: one line per work-table row, " row/ next variant row". It reaches
   // the disk only with the variant file, so a stopped run leaves none behind.
   s.ErreurPath = Path(s, work_file::kErreur);
-  TextWriter trace(s.ErreurPath, TextWriter::Mode::kOutput);
+  TextWriter trace(engine.created_files(), s.ErreurPath, TextWriter::Mode::kOutput);
   VariantRowsOptions options;
   std::string trace_line;
   options.on_row = [&trace, &trace_line](std::int64_t row, std::int64_t next_variant_row) {
     trace_line.assign(CountText(row)).append("/").append(CountText(next_variant_row));
     trace.WriteLine(trace_line);
   };
-  TextWriter variants(Path(s, work_file::kR2an1b), TextWriter::Mode::kOutput);
+  TextWriter variants(engine.created_files(), Path(s, work_file::kR2an1b),
+                      TextWriter::Mode::kOutput);
   if (DecomposeAndWriteVariants(engine, s.LineCount2, variants, options) == StageResult::kStop) {
     return StageResult::kStop;
   }

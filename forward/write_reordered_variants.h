@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/engine.h"
+#include "engine/run_context.h"
 
 namespace veltrane {
 
@@ -10,11 +10,11 @@ namespace veltrane {
 // reactions, each followed by its auxiliary lines, to r1an2b.int. Progress 30.
 // Stops the run (kStop, after the capacity message and the abort) when the
 // variant table would overflow. Throws RunFailure.
-StageResult WriteReorderedVariantsFirst(Engine& engine);
+StageResult WriteReorderedVariantsFirst(RunContext& engine);
 
 // The same variant writing for the second mechanism's r2an1a.int into
 // r2an1b.int, with its trace erreur.int (one line " row/ next variant row" per
 // work-table row). Progress 40. Throws RunFailure.
-StageResult WriteReorderedVariantsSecond(Engine& engine);
+StageResult WriteReorderedVariantsSecond(RunContext& engine);
 
 }  // namespace veltrane

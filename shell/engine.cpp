@@ -33,10 +33,10 @@ std::size_t CharacterCount(const std::string& text) {
 }  // namespace
 
 void Engine::Form_Load() {
-  window_.HideProgressBar();
-  window_.SetPatienceVisible(false);
-  state_.NewLine = std::string(msg::kLineBreak);
-  window_.HideStageTicks();
+  window().HideProgressBar();
+  window().SetPatienceVisible(false);
+  state().NewLine = std::string(msg::kLineBreak);
+  window().HideStageTicks();
 }
 
 void Engine::FirstCmd_Click() { ChooseMechanism(1); }
@@ -44,23 +44,23 @@ void Engine::SecondCmd_Click() { ChooseMechanism(2); }
 
 void Engine::ChooseMechanism(int n) {
   const bool first = n == 1;
-  std::string& mechanism_path = first ? state_.MechanismPath1 : state_.MechanismPath2;
-  std::string& mechanism_name = first ? state_.MechanismName1 : state_.MechanismName2;
-  std::string& copy_path = first ? state_.WorkCopyPath1 : state_.WorkCopyPath2;
+  std::string& mechanism_path = first ? state().MechanismPath1 : state().MechanismPath2;
+  std::string& mechanism_name = first ? state().MechanismName1 : state().MechanismName2;
+  std::string& copy_path = first ? state().WorkCopyPath1 : state().WorkCopyPath2;
   const Label label = first ? Label::FirstLbl : Label::SecondLbl;
 
   mechanism_path.clear();
-  state_.WorkFolder.clear();
-  window_.SetLabel(label, "");
+  state().WorkFolder.clear();
+  window().SetLabel(label, "");
   mechanism_name.clear();
-  window_.SetLabel(Label::OutputLbl, "");
+  window().SetLabel(Label::OutputLbl, "");
 
   OpenDialogRequest request;
   request.title = std::string(first ? msg::kOpenTitle1 : msg::kOpenTitle2);
   request.filter = std::string(msg::kOpenFilter);
   request.filter_index = 1;
   request.initial_folder = HomeFolder();
-  const OpenDialogResult answer = window_.ShowOpenDialog(request);
+  const OpenDialogResult answer = window().ShowOpenDialog(request);
   if (answer.kind != OpenDialogResult::Kind::kChosen || answer.path.empty()) {
     // Cancelled or failed: this mechanism is forgotten whole.
     copy_path.clear();
@@ -82,14 +82,14 @@ void Engine::ChooseMechanism(int n) {
     copy_path.clear();
     return;
   }
-  state_.WorkFolder = mechanism_path.substr(0, slash + 1);
+  state().WorkFolder = mechanism_path.substr(0, slash + 1);
   mechanism_name = mechanism_path.substr(slash + 1);
   const std::string new_copy =
-      state_.WorkFolder + std::string(first ? kWorkCopyName1 : kWorkCopyName2);
+      state().WorkFolder + std::string(first ? kWorkCopyName1 : kWorkCopyName2);
   try {
-    WriteLinesFile(new_copy, lines);
+    WriteLinesFile(created_files(), new_copy, lines, FileKind::kWorkingCopy);
   } catch (const RunFailure&) {
-    DeleteFileQuietly(new_copy);
+    DeleteRegularFile(new_copy);
     copy_path.clear();
     return;
   }
@@ -100,45 +100,29 @@ void Engine::ChooseMechanism(int n) {
     if (line == "END") ++end_lines;
   }
   if (end_lines < 3) {
-    window_.ShowMessage(std::string(first ? msg::kRefusal1 : msg::kRefusal2),
-                        std::string(first ? msg::kRefusalTitle1 : msg::kRefusalTitle2),
-                        Icon::kCritical);
-    window_.ShowErrorWindow();
+    window().ShowMessage(std::string(first ? msg::kRefusal1 : msg::kRefusal2),
+                         std::string(first ? msg::kRefusalTitle1 : msg::kRefusalTitle2),
+                         Icon::kCritical);
+    window().ShowErrorWindow();
     copy_path.clear();
     return;
   }
   if (CharacterCount(mechanism_path) < 50) {
-    window_.SetLabel(label, std::string(msg::kLoadedPrefix) + mechanism_path);
+    window().SetLabel(label, std::string(msg::kLoadedPrefix) + mechanism_path);
   } else {
-    window_.SetLabel(label, std::string(msg::kLoadedPrefix) + std::string(msg::kLoadedShortened) +
-                                mechanism_name);
+    window().SetLabel(label, std::string(msg::kLoadedPrefix) + std::string(msg::kLoadedShortened) +
+                                 mechanism_name);
   }
-}
-
-void Engine::AbortRun() {
-  if (state_.RunPending == 0) return;
-  grid1_.Clear();
-  grid2_.Clear();
-  DeleteWorkFiles(state_.WorkFolder);
-  window_.HideProgressBar();
-  window_.ShowMessage(
-      std::string(msg::kAbortLine1) + std::string(msg::kLineBreak) + std::string(msg::kAbortLine2),
-      std::string(msg::kAbortTitle), Icon::kCritical);
-  state_.RunPending = 0;
 }
 
 void Engine::quitcmd_Click() {
-  if (!state_.WorkFolder.empty()) {
-    DeleteFileQuietly(state_.WorkFolder + std::string(kWorkCopyName1));
-    DeleteFileQuietly(state_.WorkFolder + std::string(kWorkCopyName2));
-    DeleteWorkFiles(state_.WorkFolder);
-  }
-  window_.EndProgram();
+  created_files().DeleteAll();
+  window().EndProgram();
 }
 
-void Engine::ErrorCmd_Click() { window_.CloseErrorWindow(); }
+void Engine::ErrorCmd_Click() { window().CloseErrorWindow(); }
 
-void Engine::aboutxt3_Click() { window_.OpenLink(std::string(about::kMailLink)); }
-void Engine::aboutxt4_Click() { window_.OpenLink(std::string(about::kWebAddress)); }
+void Engine::aboutxt3_Click() { window().OpenLink(std::string(about::kMailLink)); }
+void Engine::aboutxt4_Click() { window().OpenLink(std::string(about::kWebAddress)); }
 
 }  // namespace veltrane

@@ -2,7 +2,7 @@
 
 namespace veltrane {
 
-void ResetRunState(Engine& engine) {
+void ResetRunState(RunContext& engine) {
   ModPubVar& s = engine.state();
   s.CommonReactionCount = 0;
   s.RunPending = 1;

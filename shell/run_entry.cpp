@@ -8,8 +8,8 @@
 #include "common/text_ops.h"
 #include "common/work_file_names.h"
 #include "shell/block_split.h"
-#include "shell/item_comparison.h"
 #include "shell/engine.h"
+#include "shell/item_comparison.h"
 
 namespace veltrane {
 
@@ -21,7 +21,7 @@ std::string Path(const ModPubVar& s, std::string_view name) {
 
 // Reads the unit and the temperature mode from the window. Throws RunFailure
 // when a customised temperature does not fit a 16-bit integer.
-void CaptureSettings(Engine& engine) {
+void CaptureSettings(RunContext& engine) {
   ModPubVar& s = engine.state();
   WindowPort& w = engine.window();
   if (w.IsOptionSelected(Option::OptB1)) s.EaUnit = "J";
@@ -51,7 +51,7 @@ void CaptureSettings(Engine& engine) {
   }
 }
 
-void NoteStartTime(Engine& engine) {
+void NoteStartTime(RunContext& engine) {
   ModPubVar& s = engine.state();
   s.StartTime = engine.clock().Now();
   const std::time_t t = std::chrono::system_clock::to_time_t(s.StartTime);
@@ -63,17 +63,19 @@ void NoteStartTime(Engine& engine) {
 
 // Splits one working copy into its element, species and reaction lists, and
 // appends its third-body lines to plusm.int after the given title.
-MechanismBlocks SplitOneCopy(Engine& engine, const std::string& copy_path,
+MechanismBlocks SplitOneCopy(RunContext& engine, const std::string& copy_path,
                              const std::string& mechanism_name, bool first,
                              const std::string& elements_path, const std::string& species_path,
                              const std::string& reactions_path) {
   ModPubVar& s = engine.state();
   MechanismBlocks blocks = SplitBlocks(ReadLines(copy_path), copy_path);
   s.EndLineCount = 3;
-  WriteLinesFile(elements_path, blocks.elements);
-  WriteLinesFile(species_path, blocks.species);
-  WriteLinesFile(reactions_path, blocks.reactions);
-  TextWriter plusm(s.PlusmPath, first ? TextWriter::Mode::kOutput : TextWriter::Mode::kAppend);
+  CreatedFiles& created = engine.created_files();
+  WriteLinesFile(created, elements_path, blocks.elements);
+  WriteLinesFile(created, species_path, blocks.species);
+  WriteLinesFile(created, reactions_path, blocks.reactions);
+  TextWriter plusm(created, s.PlusmPath,
+                   first ? TextWriter::Mode::kOutput : TextWriter::Mode::kAppend);
   plusm.WriteLine("Third body or pressure-dependent reactions in " + mechanism_name);
   plusm.WriteLine(std::string(56, '*'));
   for (const std::string& line : blocks.third_body) plusm.WriteLine(line);
@@ -84,27 +86,27 @@ MechanismBlocks SplitOneCopy(Engine& engine, const std::string& copy_path,
 }
 
 // Rewrites a comma list as an item list and answers its items.
-std::vector<std::string> RewriteItemList(const std::string& path,
+std::vector<std::string> RewriteItemList(CreatedFiles& created, const std::string& path,
                                          const std::vector<std::string>& comma_lines, bool species,
                                          std::string& count) {
   std::vector<std::string> items = ItemListRewrite(comma_lines, species);
   count = CountText(static_cast<std::int64_t>(items.size()));
-  WriteLinesFile(path, items);
+  WriteLinesFile(created, path, items);
   return items;
 }
 
-void WriteDifference(const std::string& path, const std::vector<std::string>& list1,
-                     const std::vector<std::string>& list2, const ModPubVar& s, std::string& only1,
-                     std::string& only2) {
+void WriteDifference(CreatedFiles& created, const std::string& path,
+                     const std::vector<std::string>& list1, const std::vector<std::string>& list2,
+                     const ModPubVar& s, std::string& only1, std::string& only2) {
   const DifferenceList diff = MakeDifferenceList(list1, list2, s.MechanismName1, s.MechanismName2);
-  WriteLinesFile(path, diff.lines);
+  WriteLinesFile(created, path, diff.lines);
   only1 = CountText(diff.only_in_1);
   only2 = CountText(diff.only_in_2);
 }
 
 // The run entry after the both-files check: settings, start time, block split,
 // element and species comparison. Throws RunFailure.
-void StartRun(Engine& engine) {
+void StartRun(RunContext& engine) {
   ModPubVar& s = engine.state();
   WindowPort& w = engine.window();
   CaptureSettings(engine);
@@ -118,26 +120,28 @@ void StartRun(Engine& engine) {
 
   const MechanismBlocks blocks1 = SplitOneCopy(engine, s.WorkCopyPath1, s.MechanismName1, true,
                                                s.Elements1Path, s.Species1Path, s.Reactions1Path);
-  const std::vector<std::string> elements1 =
-      RewriteItemList(s.Elements1Path, blocks1.elements, false, s.ElementCount1);
+  const std::vector<std::string> elements1 = RewriteItemList(
+      engine.created_files(), s.Elements1Path, blocks1.elements, false, s.ElementCount1);
 
   s.Elements2Path = Path(s, work_file::kElements2);
   s.Species2Path = Path(s, work_file::kSpecies2);
   s.Reactions2Path = Path(s, work_file::kReactions2);
   const MechanismBlocks blocks2 = SplitOneCopy(engine, s.WorkCopyPath2, s.MechanismName2, false,
                                                s.Elements2Path, s.Species2Path, s.Reactions2Path);
-  const std::vector<std::string> elements2 =
-      RewriteItemList(s.Elements2Path, blocks2.elements, false, s.ElementCount2);
+  const std::vector<std::string> elements2 = RewriteItemList(
+      engine.created_files(), s.Elements2Path, blocks2.elements, false, s.ElementCount2);
 
   s.ElementsPath = Path(s, work_file::kElements);
-  WriteDifference(s.ElementsPath, elements1, elements2, s, s.ElementsOnlyIn1, s.ElementsOnlyIn2);
+  WriteDifference(engine.created_files(), s.ElementsPath, elements1, elements2, s,
+                  s.ElementsOnlyIn1, s.ElementsOnlyIn2);
 
-  const std::vector<std::string> species1 =
-      RewriteItemList(s.Species1Path, blocks1.species, true, s.SpeciesCount1);
-  const std::vector<std::string> species2 =
-      RewriteItemList(s.Species2Path, blocks2.species, true, s.SpeciesCount2);
+  const std::vector<std::string> species1 = RewriteItemList(engine.created_files(), s.Species1Path,
+                                                            blocks1.species, true, s.SpeciesCount1);
+  const std::vector<std::string> species2 = RewriteItemList(engine.created_files(), s.Species2Path,
+                                                            blocks2.species, true, s.SpeciesCount2);
   s.SpeciesPath = Path(s, work_file::kSpecies);
-  WriteDifference(s.SpeciesPath, species1, species2, s, s.SpeciesOnlyIn1, s.SpeciesOnlyIn2);
+  WriteDifference(engine.created_files(), s.SpeciesPath, species1, species2, s, s.SpeciesOnlyIn1,
+                  s.SpeciesOnlyIn2);
 
   engine.MSFlexGrid1().Clear();
   engine.MSFlexGrid2().Clear();
@@ -148,14 +152,14 @@ void StartRun(Engine& engine) {
 
 void Engine::RunCmd_Click() {
   ResetRunState(*this);
-  const bool have1 = !state_.WorkCopyPath1.empty();
-  const bool have2 = !state_.WorkCopyPath2.empty();
+  const bool have1 = !state().WorkCopyPath1.empty();
+  const bool have2 = !state().WorkCopyPath2.empty();
   if (!have1 || !have2) {
     const std::string_view text = !have1 && !have2 ? msg::kNoFileChosen
                                   : !have1         ? msg::kOnlySecondChosen
                                                    : msg::kOnlyFirstChosen;
-    window_.ShowMessage(std::string(text), std::string(msg::kNotPossibleTitle), Icon::kCritical);
-    state_.RunPending = 0;
+    window().ShowMessage(std::string(text), std::string(msg::kNotPossibleTitle), Icon::kCritical);
+    state().RunPending = 0;
     return;
   }
   try {
@@ -164,18 +168,18 @@ void Engine::RunCmd_Click() {
       if (stage(*this) == StageResult::kStop) return;
     }
   } catch (const RunFailure& failure) {
-    window_.ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
+    window().ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
     AbortRun();
     return;
   } catch (const std::exception& failure) {
     // Anything else that stops a run (memory, the file system) ends it the same way.
-    window_.ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
+    window().ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
     AbortRun();
     return;
   }
   // The chain has run to its end; the last stage built so far leaves the run
   // over, so no abort can act until the next run starts.
-  state_.RunPending = 0;
+  state().RunPending = 0;
 }
 
 }  // namespace veltrane

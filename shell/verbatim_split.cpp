@@ -26,7 +26,7 @@ ListCounts CountList(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-StageResult SplitIdenticalReactions(Engine& engine) {
+StageResult SplitIdenticalReactions(RunContext& engine) {
   ModPubVar& s = engine.state();
   engine.window().ShowStageTick(0);
 
@@ -47,7 +47,7 @@ StageResult SplitIdenticalReactions(Engine& engine) {
   // First pass: the second list against the first; matches are written from
   // the first mechanism's side in the second pass.
   LoadLineList(table, list2);
-  TextWriter residue2(s.React2an1Path, TextWriter::Mode::kOutput);
+  TextWriter residue2(engine.created_files(), s.React2an1Path, TextWriter::Mode::kOutput);
   MatchWholeLines(list2, table, InnerList(list1), residue2, nullptr);
   residue2.Commit();
   table.Clear();
@@ -55,8 +55,8 @@ StageResult SplitIdenticalReactions(Engine& engine) {
 
   // Second pass: the first list against the second, matches to the common list.
   LoadLineList(table, list1);
-  TextWriter residue1(s.React1an2Path, TextWriter::Mode::kOutput);
-  TextWriter common(s.ComcomPath, TextWriter::Mode::kOutput);
+  TextWriter residue1(engine.created_files(), s.React1an2Path, TextWriter::Mode::kOutput);
+  TextWriter common(engine.created_files(), s.ComcomPath, TextWriter::Mode::kOutput);
   MatchWholeLines(list1, table, InnerList(list2), residue1,
                   [&common](const std::string& line) { common.WriteLine(CommonLine(line)); });
   common.Commit();

@@ -76,7 +76,8 @@ TEST(MatchWholeLinesTest, ResidueCarriesWindowsAndMatchesGoToTheSink) {
   LoadLineList(table, outer);
   const std::vector<std::string> inner = {"A+B<=>C 1 0 0"};
   TempDir dir;
-  TextWriter residue(dir.PathOf("residue.int"), TextWriter::Mode::kOutput);
+  CreatedFiles created;
+  TextWriter residue(created, dir.PathOf("residue.int"), TextWriter::Mode::kOutput);
   std::vector<std::string> matched;
   MatchWholeLines(outer, table, InnerList(inner), residue,
                   [&](const std::string& line) { matched.push_back(line); });

@@ -15,14 +15,15 @@ using testing::TempDir;
 
 struct Pairing {
   TempDir dir;
+  CreatedFiles created;
   PairingCounts counts;
 
   void Run(const std::vector<std::string>& residue1, const std::vector<std::string>& residue2) {
     dir.Write("r1an2c.int", Crlf(residue1));
     dir.Write("r2an1c.int", Crlf(residue2));
-    counts = PairByEquation({dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"),
-                             dir.PathOf("r1an2p.int"), dir.PathOf("r2an1p.int"),
-                             dir.PathOf("r12com.int"), dir.PathOf("r1comb.int")});
+    counts = PairByEquation(
+        created, {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"), dir.PathOf("r1an2p.int"),
+                  dir.PathOf("r2an1p.int"), dir.PathOf("r12com.int"), dir.PathOf("r1comb.int")});
   }
   std::string Read(const std::string& name) const { return dir.Read(name); }
 };

@@ -120,14 +120,15 @@ TEST(RemovalLineTest, ReactionWithOneMechanismsParameters) {
 
 struct Removal {
   TempDir dir;
+  CreatedFiles created;
   RemovalResult result;
 
   void Run(const Lines& residue1, const Lines& residue2, const std::vector<PairMembers>& pairs) {
     dir.Write("r1an2c.int", Crlf(residue1));
     dir.Write("r2an1c.int", Crlf(residue2));
-    result =
-        RemovePairsFromResidues(pairs, {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"),
-                                        dir.PathOf("r2rfile1.int"), dir.PathOf("r2rfile2.int")});
+    result = RemovePairsFromResidues(created, pairs,
+                                     {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"),
+                                      dir.PathOf("r2rfile1.int"), dir.PathOf("r2rfile2.int")});
   }
 };
 

@@ -1,11 +1,10 @@
 #include "common/text_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
-
-#include <gtest/gtest.h>
 
 #include "common/run_failure.h"
 #include "tests/support/test_files.h"
@@ -77,17 +76,18 @@ TEST(SplitLinesTest, ViewsAndLinesFollowTheLineRule) {
 TEST(TextWriterTest, WritesCrLfAndAppends) {
   TempDir dir;
   const std::string path = dir.PathOf("out.int");
-  TextWriter out(path, TextWriter::Mode::kOutput);
+  CreatedFiles created;
+  TextWriter out(created, path, TextWriter::Mode::kOutput);
   out.WriteLine("one");
   out.WriteLine("");
   EXPECT_FALSE(dir.Exists("out.int")) << "nothing reaches the disk before Commit";
   out.Commit();
   EXPECT_EQ(dir.Read("out.int"), "one\r\n\r\n");
-  TextWriter more(path, TextWriter::Mode::kAppend);
+  TextWriter more(created, path, TextWriter::Mode::kAppend);
   more.WriteLine("two");
   more.Commit();
   EXPECT_EQ(dir.Read("out.int"), "one\r\n\r\ntwo\r\n");
-  WriteLinesFile(path, {"new"});
+  WriteLinesFile(created, path, {"new"});
   EXPECT_EQ(dir.Read("out.int"), "new\r\n");
   EXPECT_EQ(ReadLines(path), std::vector<std::string>{"new"});
 }
@@ -95,9 +95,11 @@ TEST(TextWriterTest, WritesCrLfAndAppends) {
 TEST(TextWriterTest, FailuresThrowRunFailure) {
   TempDir dir;
   EXPECT_THROW(ReadLines(dir.PathOf("missing.int")), RunFailure);
-  TextWriter nowhere(dir.PathOf("no/such/folder.int"), TextWriter::Mode::kOutput);
+  CreatedFiles created;
+  TextWriter nowhere(created, dir.PathOf("no/such/folder.int"), TextWriter::Mode::kOutput);
   nowhere.WriteLine("x");
   EXPECT_THROW(nowhere.Commit(), RunFailure);
+  EXPECT_FALSE(created.Holds(dir.PathOf("no/such/folder.int"))) << "a file never created";
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ Outcome WriteLines(const Lines& lines) {
     outcome.trace.emplace_back(row, next);
   };
   {
-    TextWriter out(dir.PathOf("variants.int"), TextWriter::Mode::kOutput);
+    CreatedFiles created;
+    TextWriter out(created, dir.PathOf("variants.int"), TextWriter::Mode::kOutput);
     outcome.capacity = WriteVariantRows(
         table, count, variants, out, window,
         [&] {

@@ -92,7 +92,7 @@ TEST(RemovePairedReactionsTest, EmptyPairTableDropsOnlyEmptyLines) {
 TEST(SortingStagesTest, AMissingWorkFileStopsTheRunWithARunFailure) {
   struct Case {
     const char* name;
-    StageResult (*stage)(Engine&);
+    StageResult (*stage)(RunContext&);
     const char* missing;
   };
   const Case cases[] = {

@@ -31,8 +31,9 @@ struct StageFixture {
     s.R2an1cPath = dir.PathOf("r2an1c.int");
   }
   ModPubVar& state() { return engine.state(); }
+  // Writes a work file as an earlier stage of this run would have.
   void Write(const std::string& name, const std::vector<std::string>& lines) {
-    dir.Write(name, Crlf(lines));
+    engine.created_files().Note(dir.Write(name, Crlf(lines)), FileKind::kWorkFile);
   }
   std::string Read(const std::string& name) const { return dir.Read(name); }
 };

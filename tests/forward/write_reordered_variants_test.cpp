@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/work_file_names.h"
+#include "shell/engine.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/test_files.h"
 
@@ -30,6 +31,9 @@ class VariantStagesTest : public ::testing::Test {
     s.RunPending = 1;
     s.React1an2Path = dir_.Write("react1an2.int", Crlf(react1an2));
     s.React2an1Path = dir_.Write("react2an1.int", Crlf(react2an1));
+    // Written by the verbatim split of this run.
+    engine_.created_files().Note(s.React1an2Path, FileKind::kWorkFile);
+    engine_.created_files().Note(s.React2an1Path, FileKind::kWorkFile);
   }
 
   // Runs both stages as the run entry would; answers the last result.

@@ -24,7 +24,11 @@ TEST_F(AbortQuitTest, AbortActsOnlyWhileARunIsPendingAndOnce) {
   EXPECT_TRUE(window_.messages().empty());
 
   engine_.state().RunPending = 1;
-  for (std::string_view name : work_file::kAll) dir_.Write(std::string(name), "x\r\n");
+  // The run wrote every work file but r2anr1xxx.int, which is the user's own.
+  for (std::string_view name : work_file::kAll) {
+    const std::string path = dir_.Write(std::string(name), "x\r\n");
+    if (name != work_file::kR2anr1xxx) engine_.created_files().Note(path, FileKind::kWorkFile);
+  }
   engine_.MSFlexGrid1().Set(1, 1, "row");
   engine_.MSFlexGrid2().Set(1, "row");
   window_.ShowProgressBar();
@@ -36,8 +40,9 @@ TEST_F(AbortQuitTest, AbortActsOnlyWhileARunIsPendingAndOnce) {
   EXPECT_FALSE(window_.bar_visible());
   EXPECT_EQ(engine_.MSFlexGrid1().Get(1, 1), "");
   EXPECT_EQ(engine_.MSFlexGrid2().Get(1), "");
-  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"notes.int", "old.velt", "one.mech",
-                                                    "tempo.velt", "tempo2.velt", "two.mech"}));
+  EXPECT_EQ(dir_.Files(),
+            (std::vector<std::string>{"notes.int", "old.velt", "one.mech", "r2anr1xxx.int",
+                                      "tempo.velt", "tempo2.velt", "two.mech"}));
 }
 
 TEST_F(AbortQuitTest, QuitDeletesOnlyTheProgramsOwnFiles) {
@@ -49,12 +54,13 @@ TEST_F(AbortQuitTest, QuitDeletesOnlyTheProgramsOwnFiles) {
   EXPECT_TRUE(window_.messages().empty());
 }
 
-TEST_F(AbortQuitTest, QuitLeavesTheOtherFoldersWorkingCopy) {
+TEST_F(AbortQuitTest, QuitDeletesTheWorkingCopiesItWroteInEveryFolder) {
   testing::TempDir other;
   Choose(1, other.Write("far.mech", Mechanism({"H"}, {}, {})));
   Choose(2, dir_.PathOf("two.mech"));
+  other.Write("tempo2.velt", "a user's own file\r\n");
   engine_.quitcmd_Click();
-  EXPECT_TRUE(other.Exists("tempo.velt"));
+  EXPECT_EQ(other.Files(), (std::vector<std::string>{"far.mech", "tempo2.velt"}));
   EXPECT_FALSE(dir_.Exists("tempo2.velt"));
   EXPECT_FALSE(dir_.Exists("tempo.velt"));
 }

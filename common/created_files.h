@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+// What a file the program writes is to it, which decides who may delete it.
+enum class FileKind {
+  kWorkFile,     // deleted at the end of a run, by the abort routine and by Quit
+  kWorkingCopy,  // deleted by Quit only, so a new Compare needs no new choice
+  kKept,         // a report or the summary: the program never deletes it
+};
+
+// The full paths of the files the program itself has created, kept for the
+// program's lifetime. Clean-up deletes exactly these, so a user's file that
+// merely bears a work file's name, in a folder where no run wrote it, survives
+// every run, abort and Quit. Not copyable.
+class CreatedFiles {
+ public:
+  CreatedFiles() = default;
+  CreatedFiles(const CreatedFiles&) = delete;
+  CreatedFiles& operator=(const CreatedFiles&) = delete;
+
+  // Notes that the program has just created or written `path`. A kKept file is
+  // not noted.
+  void Note(const std::string& path, FileKind kind);
+  // Deletes the noted work files that are still regular files and forgets them
+  // all; the working copies stay noted.
+  void DeleteWorkFiles();
+  // Deletes the noted work files and working copies alike and forgets them.
+  void DeleteAll();
+  // True when `path` is noted (as a work file or as a working copy).
+  bool Holds(const std::string& path) const;
+
+ private:
+  struct Entry {
+    std::string path;
+    FileKind kind;
+  };
+  void DeleteWhere(bool include_copies);
+  std::vector<Entry> entries_;
+};
+
+// Deletes `path` when it is a regular file (never a folder, nor what a link
+// points to); a missing file or a failure is passed over.
+void DeleteRegularFile(const std::string& path);
+
+}  // namespace veltrane

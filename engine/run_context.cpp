@@ -1,0 +1,21 @@
+#include "engine/run_context.h"
+
+#include <string>
+
+#include "common/messages.h"
+
+namespace veltrane {
+
+void RunContext::AbortRun() {
+  if (state_.RunPending == 0) return;
+  grid1_.Clear();
+  grid2_.Clear();
+  created_.DeleteWorkFiles();
+  window_.HideProgressBar();
+  window_.ShowMessage(
+      std::string(msg::kAbortLine1) + std::string(msg::kLineBreak) + std::string(msg::kAbortLine2),
+      std::string(msg::kAbortTitle), Icon::kCritical);
+  state_.RunPending = 0;
+}
+
+}  // namespace veltrane

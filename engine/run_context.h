@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/created_files.h"
+#include "common/window_port.h"
+#include "common/work_table.h"
+#include "engine/run_state.h"
+
+namespace veltrane {
+
+// What a stage of the run chain tells the run entry when it returns.
+enum class StageResult { kContinue, kStop };
+
+// What every stage of a comparison run works in: the shared run state, the two
+// work tables, the files the program has created, and the window and the clock
+// behind their interfaces. Stages are free functions that take it; the click
+// handlers build on it. Lives as long as the program. Not copyable.
+class RunContext {
+ public:
+  RunContext(WindowPort& window, Clock& clock) : window_(window), clock_(clock) {}
+  RunContext(const RunContext&) = delete;
+  RunContext& operator=(const RunContext&) = delete;
+
+  // Ends a run that cannot go on: acts only while a run is pending, at most once
+  // per run. Clears both work tables, deletes the work files the program has
+  // created (never a working copy, never a file it did not write), hides the
+  // bar and tells the user.
+  void AbortRun();
+
+  ModPubVar& state() { return state_; }
+  const ModPubVar& state() const { return state_; }
+  WorkTable& MSFlexGrid1() { return grid1_; }
+  VariantTable& MSFlexGrid2() { return grid2_; }
+  CreatedFiles& created_files() { return created_; }
+  WindowPort& window() { return window_; }
+  Clock& clock() { return clock_; }
+
+ private:
+  ModPubVar state_;
+  WorkTable grid1_;
+  VariantTable grid2_;
+  CreatedFiles created_;
+  WindowPort& window_;
+  Clock& clock_;
+};
+
+}  // namespace veltrane
