@@ -8,4 +8,8 @@ std::string CommonLine(std::string_view line) {
   return ReplaceAll(ReplaceAll(ReplaceAll(line, ";", ","), "+(", "(+"), " ", "\t");
 }
 
+std::string RestoreReactionNotation(std::string_view line) {
+  return ReplaceAll(ReplaceAll(ReplaceAll(line, "|=>", "=>"), "+(", "(+"), ";", ",");
+}
+
 }  // namespace veltrane

@@ -11,4 +11,10 @@ namespace veltrane {
 // comma inside a species name reaches the user intact.
 std::string CommonLine(std::string_view line);
 
+// RestoreReactionNotation: a line of the internal notation back in the
+// mechanism's own: every "|=>" becomes "=>", then every "+(" becomes "(+", then
+// every carried ";" becomes "," (never deleted, so a comma inside a species
+// name survives into every report).
+std::string RestoreReactionNotation(std::string_view line);
+
 }  // namespace veltrane
