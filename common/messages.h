@@ -42,6 +42,17 @@ inline constexpr std::string_view kFailureTitle = "Error";
 inline constexpr std::string_view kTemperatureOverflow =
     "A customised temperature does not fit between -32768 and 32767 K.";
 
+// A choice refused before anything is written; the path follows on the next
+// line. Shown under the refusal title of the mechanism being chosen.
+inline constexpr std::string_view kReservedName =
+    "Veltrane writes a file of this name itself in the mechanism's folder and would overwrite "
+    "it. Copy the mechanism under another name and choose the copy.";
+inline constexpr std::string_view kChoiceOutOfMemory =
+    "There is not enough memory available to read this file.";
+// A run that ran out of memory, shown before the abort box.
+inline constexpr std::string_view kRunOutOfMemory =
+    "The comparison needs more memory than is available.";
+
 inline constexpr std::string_view kOpenTitle1 = "Select the first file...";
 inline constexpr std::string_view kOpenTitle2 = "Select the second file...";
 inline constexpr std::string_view kOpenFilter =

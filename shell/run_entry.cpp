@@ -1,5 +1,6 @@
 #include <ctime>
-#include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "common/messages.h"
@@ -49,6 +50,11 @@ void CaptureSettings(RunContext& engine) {
     s.DefaultTemperatures = false;
     s.CustomTemperatures = 0;
   }
+}
+
+void ShowOutOfMemory(WindowPort& window) {
+  window.ShowMessage(std::string(msg::kRunOutOfMemory), std::string(msg::kFailureTitle),
+                     Icon::kCritical);
 }
 
 void NoteStartTime(RunContext& engine) {
@@ -171,9 +177,17 @@ void Engine::RunCmd_Click() {
     window().ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
     AbortRun();
     return;
-  } catch (const std::exception& failure) {
-    // Anything else that stops a run (memory, the file system) ends it the same way.
-    window().ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory(window());
+    AbortRun();
+    return;
+  } catch (const std::length_error&) {  // a size beyond what can be asked for at all
+    ShowOutOfMemory(window());
+    AbortRun();
+    return;
+  } catch (...) {
+    // Nothing else is expected to stop a run; whatever does is not told in its
+    // own words, which mean nothing to a user: the abort box says it plainly.
     AbortRun();
     return;
   }
