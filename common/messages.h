@@ -34,6 +34,11 @@ inline constexpr std::string_view kCapacityTitle = "that's not a good news";
 inline constexpr std::string_view kCapacityLine1 = "Your mechanism is too big and";
 inline constexpr std::string_view kCapacityLine2 = "exceeds the limit of MSFlexGrid2";
 inline constexpr std::string_view kCapacityLine3 = "Please, contact Dr. Quenby or Dr. Larrow";
+// A run whose pairing by equation would pass its bound; the third line and the
+// title are those of the variant table's message.
+inline constexpr std::string_view kPairCapacityLine1 =
+    "Your mechanisms pair too many reactions and";
+inline constexpr std::string_view kPairCapacityLine2 = "exceed the limit of 150000 pairs";
 
 // Shown before the abort box when a run fails for a reason the user can act
 // on (a file that cannot be read or written, a temperature out of range); the
