@@ -10,6 +10,7 @@
 
 #include "common/created_files.h"
 #include "common/reaction_record.h"
+#include "common/work_table.h"
 
 namespace veltrane {
 
@@ -29,7 +30,7 @@ class RecordIndex {
 // The most pairs one pairing makes: as many as the variant table has rows. A
 // pairing that would make more makes none, so the memory it takes stays
 // bounded whatever the mechanisms, and the caller stops the run.
-inline constexpr std::int64_t kPairCapacity = 150000;
+inline constexpr std::int64_t kPairCapacity = VariantTable::kRowCount;
 
 // The core of PairByEquation: for every outer record in order, every inner
 // record with an equal key (exact, case-sensitive) in inner order; a key that

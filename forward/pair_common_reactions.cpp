@@ -11,10 +11,10 @@ StageResult PairCommonReactions(RunContext& engine) {
   ModPubVar& s = engine.state();
   engine.window().ShowStageTick(3);
 
-  s.R1an2pPath = s.WorkFolder + std::string(work_file::kR1an2p);
-  s.R2an1pPath = s.WorkFolder + std::string(work_file::kR2an1p);
-  s.R12comPath = s.WorkFolder + std::string(work_file::kR12com);
-  s.R1combPath = s.WorkFolder + std::string(work_file::kR1comb);
+  s.R1an2pPath = WorkFilePath(s, work_file::kR1an2p);
+  s.R2an1pPath = WorkFilePath(s, work_file::kR2an1p);
+  s.R12comPath = WorkFilePath(s, work_file::kR12com);
+  s.R1combPath = WorkFilePath(s, work_file::kR1comb);
   std::vector<std::string> pairs;
   const PairingCounts counts = PairByEquation(
       engine.created_files(),
