@@ -1,7 +1,6 @@
 #include "engine/stop_at_pair_capacity.h"
 
-#include <string>
-
+#include "common/check_variant_capacity.h"
 #include "common/messages.h"
 #include "common/pair_by_equation.h"
 
@@ -10,13 +9,7 @@ namespace veltrane {
 static_assert(kPairCapacity == 150000, "the pair capacity message names the bound");
 
 StageResult StopAtPairCapacity(RunContext& context) {
-  std::string text;
-  text.append(msg::kPairCapacityLine1)
-      .append(msg::kLineBreak)
-      .append(msg::kPairCapacityLine2)
-      .append(msg::kLineBreak)
-      .append(msg::kCapacityLine3);
-  context.window().ShowMessage(text, std::string(msg::kCapacityTitle), Icon::kCritical);
+  ShowCapacityMessage(context.window(), msg::kPairCapacityLine1, msg::kPairCapacityLine2);
   context.AbortRun();
   return StageResult::kStop;
 }
