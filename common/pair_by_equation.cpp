@@ -60,8 +60,9 @@ void PairByKey(const std::vector<ReactionRecord>& outer, const std::vector<React
 std::int64_t CountPairsByKey(const std::vector<ReactionRecord>& outer,
                              const RecordIndex& inner_index) {
   std::int64_t count = 0;
-  for (const ReactionRecord& o : outer)
+  for (const ReactionRecord& o : outer) {
     count += static_cast<std::int64_t>(inner_index.Find(o.key).size());
+  }
   return count;
 }
 
