@@ -6,14 +6,18 @@
 
 namespace veltrane {
 
-void ShowCapacityMessage(WindowPort& window) {
+void ShowCapacityMessage(WindowPort& window, std::string_view line1, std::string_view line2) {
   std::string text;
-  text.append(msg::kCapacityLine1)
+  text.append(line1)
       .append(msg::kLineBreak)
-      .append(msg::kCapacityLine2)
+      .append(line2)
       .append(msg::kLineBreak)
       .append(msg::kCapacityLine3);
   window.ShowMessage(text, std::string(msg::kCapacityTitle), Icon::kCritical);
+}
+
+void ShowCapacityMessage(WindowPort& window) {
+  ShowCapacityMessage(window, msg::kCapacityLine1, msg::kCapacityLine2);
 }
 
 Capacity CheckVariantCapacity(std::int64_t next_variant_row, const VariantTable& table,

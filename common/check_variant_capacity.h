@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "common/window_port.h"
 #include "common/work_table.h"
@@ -34,5 +35,8 @@ bool VariantRowsFit(std::int64_t next_variant_row, std::int64_t row_count,
 // good news", critical icon. For a writer that stops because a reaction's
 // writings would not fit; it then runs the abort routine itself.
 void ShowCapacityMessage(WindowPort& window);
+// A capacity message of that style for another bound: its first two lines,
+// then the third line and the title of the variant table's message.
+void ShowCapacityMessage(WindowPort& window, std::string_view line1, std::string_view line2);
 
 }  // namespace veltrane

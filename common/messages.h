@@ -34,6 +34,11 @@ inline constexpr std::string_view kCapacityTitle = "that's not a good news";
 inline constexpr std::string_view kCapacityLine1 = "Your mechanism is too big and";
 inline constexpr std::string_view kCapacityLine2 = "exceeds the limit of MSFlexGrid2";
 inline constexpr std::string_view kCapacityLine3 = "Please, contact Dr. Quenby or Dr. Larrow";
+// A run whose pairing by equation would pass its bound; the third line and the
+// title are those of the variant table's message.
+inline constexpr std::string_view kPairCapacityLine1 =
+    "Your mechanisms pair too many reactions and";
+inline constexpr std::string_view kPairCapacityLine2 = "exceed the limit of 150000 pairs";
 
 // Shown before the abort box when a run fails for a reason the user can act
 // on (a file that cannot be read or written, a temperature out of range); the
@@ -41,6 +46,17 @@ inline constexpr std::string_view kCapacityLine3 = "Please, contact Dr. Quenby o
 inline constexpr std::string_view kFailureTitle = "Error";
 inline constexpr std::string_view kTemperatureOverflow =
     "A customised temperature does not fit between -32768 and 32767 K.";
+
+// A choice refused before anything is written; the path follows on the next
+// line. Shown under the refusal title of the mechanism being chosen.
+inline constexpr std::string_view kReservedName =
+    "Veltrane writes a file of this name itself in the mechanism's folder and would overwrite "
+    "it. Copy the mechanism under another name and choose the copy.";
+inline constexpr std::string_view kChoiceOutOfMemory =
+    "There is not enough memory available to read this file.";
+// A run that ran out of memory, shown before the abort box.
+inline constexpr std::string_view kRunOutOfMemory =
+    "The comparison needs more memory than is available.";
 
 inline constexpr std::string_view kOpenTitle1 = "Select the first file...";
 inline constexpr std::string_view kOpenTitle2 = "Select the second file...";

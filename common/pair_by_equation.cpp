@@ -57,7 +57,17 @@ void PairByKey(const std::vector<ReactionRecord>& outer, const std::vector<React
   }
 }
 
-PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths) {
+std::int64_t CountPairsByKey(const std::vector<ReactionRecord>& outer,
+                             const RecordIndex& inner_index) {
+  std::int64_t count = 0;
+  for (const ReactionRecord& o : outer) {
+    count += static_cast<std::int64_t>(inner_index.Find(o.key).size());
+  }
+  return count;
+}
+
+PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths,
+                             std::vector<std::string>* pair_lines) {
   PairingCounts counts;
   const std::vector<ReactionRecord> records1 =
       ReadReactionRecords(WriteRecords(created, paths.residue1, paths.records1));
@@ -67,16 +77,20 @@ PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths) {
   counts.records2 = static_cast<std::int32_t>(records2.size());
   const RecordIndex index2(records2);
 
-  TextWriter pairs(created, paths.pairs, TextWriter::Mode::kOutput);
-  PairByKey(records1, records2, index2,
-            [&pairs, &counts](const ReactionRecord& first, const ReactionRecord& second) {
-              pairs.WriteLine(PairRecordText("", first, second));
-              ++counts.pairs;
-            });
-
-  // Every distinct other writing of each first-list reaction, as an ordering
-  // record, paired at once: the ordering records are read in the order they
-  // are written, so the pairs come out in the same order.
+  // Every pair is counted before any is made: the direct pairs, then those of
+  // every distinct other writing of each first-list reaction. The writings are
+  // written as ordering records on the way; those that find a partner are kept
+  // for their pairs, which are therefore no more than the bound.
+  std::int64_t total = CountPairsByKey(records1, index2);
+  if (total > kPairCapacity) {
+    counts.over_capacity = true;
+    return counts;
+  }
+  struct Matched {
+    std::string record;  // the ordering record
+    std::span<const std::size_t> partners;
+  };
+  std::vector<Matched> matched;
   WorkTable rows;
   DecomposeRecords(records1, rows);
   TextWriter orderings(created, paths.orderings, TextWriter::Mode::kOutput);
@@ -94,14 +108,30 @@ PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths) {
       record.append(r.ea);
       orderings.WriteLine(record);
       ++counts.orderings;
-      for (std::size_t i : index2.Find(w.writing)) {
-        pairs.WriteLine(PairRecordText("(#)", record, records2[i]));
-        ++counts.pairs;
+      const std::span<const std::size_t> partners = index2.Find(w.writing);
+      if (partners.empty()) continue;
+      total += static_cast<std::int64_t>(partners.size());
+      if (total > kPairCapacity) {
+        counts.over_capacity = true;
+        return counts;
       }
+      matched.push_back({record, partners});
     }
   }
   orderings.Commit();
-  pairs.Commit();
+
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(total));
+  PairByKey(records1, records2, index2,
+            [&lines](const ReactionRecord& first, const ReactionRecord& second) {
+              lines.push_back(PairRecordText("", first, second));
+            });
+  for (const Matched& m : matched) {
+    for (std::size_t i : m.partners) lines.push_back(PairRecordText("(#)", m.record, records2[i]));
+  }
+  WriteLinesFile(created, paths.pairs, lines);
+  counts.pairs = static_cast<std::int32_t>(lines.size());
+  if (pair_lines != nullptr) *pair_lines = std::move(lines);
   return counts;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/created_files.h"
 #include "common/reaction_record.h"
+#include "common/work_table.h"
 
 namespace veltrane {
 
@@ -26,12 +27,22 @@ class RecordIndex {
   std::unordered_map<std::string_view, std::vector<std::size_t>> positions_;
 };
 
+// The most pairs one pairing makes: as many as the variant table has rows. A
+// pairing that would make more makes none, so the memory it takes stays
+// bounded whatever the mechanisms, and the caller stops the run.
+inline constexpr std::int64_t kPairCapacity = VariantTable::kRowCount;
+
 // The core of PairByEquation: for every outer record in order, every inner
 // record with an equal key (exact, case-sensitive) in inner order; a key that
 // occurs several times in either list gives every combination, outer first.
+// A caller that pairs through it counts first (CountPairsByKey) and makes no
+// pair above kPairCapacity.
 void PairByKey(const std::vector<ReactionRecord>& outer, const std::vector<ReactionRecord>& inner,
                const RecordIndex& inner_index,
                const std::function<void(const ReactionRecord&, const ReactionRecord&)>& on_pair);
+// The number of pairs PairByKey makes, counted without making them.
+std::int64_t CountPairsByKey(const std::vector<ReactionRecord>& outer,
+                             const RecordIndex& inner_index);
 
 struct PairingPaths {
   std::string residue1;   // r1an2c.int, read
@@ -47,6 +58,10 @@ struct PairingCounts {
   std::int32_t records2 = 0;   // reaction records of the second list
   std::int32_t orderings = 0;  // ordering records written
   std::int32_t pairs = 0;      // pair records written
+  // The pairs would be more than kPairCapacity: none was made and the pair
+  // file was not written (the other counts are then partial). The caller stops
+  // the run: `if (counts.over_capacity) return StopAtPairCapacity(context);`.
+  bool over_capacity = false;
 };
 
 // PairByEquation, same direction: pairs the reactions of two residue lists
@@ -55,8 +70,10 @@ struct PairingCounts {
 // records of both lists, the first list's distinct other writings (ordering
 // records) and the pair records: first the direct pairs, then, marked "(#)",
 // the pairs through a writing, each in first-list order and, within one, in
-// second-list order. Run twice on the same lists it writes the same files.
-// Throws RunFailure.
-PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths);
+// second-list order. The pair records also go to `pair_lines` when given, so
+// that the pair table is loaded without reading the file back. Run twice on
+// the same lists it writes the same files. Throws RunFailure.
+PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths,
+                             std::vector<std::string>* pair_lines = nullptr);
 
 }  // namespace veltrane

@@ -1,16 +1,29 @@
 #include "common/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
+#include <string>
 
 #include "common/run_failure.h"
 
 namespace veltrane {
 
 namespace {
+
+// Closes a file descriptor when it goes out of scope.
+struct FdCloser {
+  explicit FdCloser(int descriptor) : fd(descriptor) {}
+  ~FdCloser() { ::close(fd); }
+  FdCloser(const FdCloser&) = delete;
+  FdCloser& operator=(const FdCloser&) = delete;
+  int fd;
+};
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -53,20 +66,47 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::string ReadFileBytes(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw RunFailure("Veltrane could not open the file " + path + " for reading.");
+std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size) {
+  using Reason = ReadFailure::Reason;
+  const auto not_regular = [&path] {
+    return ReadFailure(Reason::kNotRegular,
+                       "Veltrane reads only ordinary files, and " + path +
+                           " is not one (it is a folder, a device or a pipe).");
+  };
+  const auto too_large = [&path, max_size] {
+    return ReadFailure(Reason::kTooLarge, "The file " + path +
+                                              " is too large for Veltrane (more than " +
+                                              std::to_string(max_size >> 20) + " MB).");
+  };
+  const auto cannot_read = [&path] {
+    return ReadFailure(Reason::kCannotRead, "Veltrane could not read the file " + path + ".");
+  };
+  // Looked at before it is opened, so that no device or pipe is ever opened;
+  // looked at again once open, in case the name changed hands in between. The
+  // open does not wait, so a pipe cannot hold the program either way.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) throw not_regular();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    throw ReadFailure(Reason::kCannotOpen,
+                      "Veltrane could not open the file " + path + " for reading.");
+  }
+  const FdCloser closer{fd};
+  if (::fstat(fd, &info) != 0) throw cannot_read();
+  if (!S_ISREG(info.st_mode)) throw not_regular();
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size > max_size) throw too_large();
   std::string bytes;
-  std::error_code size_error;
-  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
-  if (!size_error) bytes.reserve(static_cast<std::size_t>(size));  // one allocation, no copies
+  bytes.reserve(static_cast<std::size_t>(size));  // one allocation, no copies
   char buf[1 << 16];
   while (true) {
-    const std::size_t got = std::fread(buf, 1, sizeof buf, file.get());
-    bytes.append(buf, got);
-    if (got < sizeof buf) break;
+    const ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw cannot_read();
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > max_size) throw too_large();  // it grew
+    bytes.append(buf, static_cast<std::size_t>(got));
   }
-  if (std::ferror(file.get())) throw RunFailure("Veltrane could not read the file " + path + ".");
   return bytes;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/created_files.h"
+#include "common/run_failure.h"
 
 namespace veltrane {
 
@@ -16,10 +18,32 @@ std::vector<std::string> SplitLines(std::string_view text);
 // The same lines as views into `text`, for a list looked up but never changed.
 std::vector<std::string_view> SplitLineViews(std::string_view text);
 
-// Reads a whole file as bytes. Throws RunFailure when it cannot be opened or read.
-std::string ReadFileBytes(const std::string& path);
+// The largest file the program reads: far above any mechanism or work file the
+// tables can take, and far below what would exhaust the memory.
+inline constexpr std::uintmax_t kMaxReadableFileSize = std::uintmax_t{256} << 20;
 
-// Reads a whole file and splits it with SplitLines. Throws RunFailure.
+// Why a file was not read; its text says so in plain words, with the path.
+class ReadFailure : public RunFailure {
+ public:
+  enum class Reason {
+    kCannotOpen,  // missing, or not open to the program
+    kNotRegular,  // a folder, a pipe, a device: nothing the program reads
+    kTooLarge,    // larger than kMaxReadableFileSize
+    kCannotRead,  // opened, but reading failed
+  };
+  ReadFailure(Reason reason, const std::string& what) : RunFailure(what), reason_(reason) {}
+  Reason reason() const { return reason_; }
+
+ private:
+  Reason reason_;
+};
+
+// Reads a whole regular file as bytes. A pipe, a device or a folder is refused
+// without being read from (so a pipe with no writer cannot hold the program),
+// and so is a file larger than `max_size`. Throws ReadFailure.
+std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size = kMaxReadableFileSize);
+
+// Reads a whole file and splits it with SplitLines. Throws ReadFailure.
 std::vector<std::string> ReadLines(const std::string& path);
 
 // Collects lines in memory, each ended by CR LF, and writes them to the file in

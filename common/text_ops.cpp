@@ -1,5 +1,6 @@
 #include "common/text_ops.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -33,6 +34,36 @@ std::string CountText(std::int64_t value) {
   out.append(buf, end);
   return out;
 }
+
+namespace {
+
+// The power of ten of the first significant digit of a number in the form
+// [-]digits[.digits][e[+-]digits] (0 for 1.5, 2 for 123, -3 for 0.001), with
+// its exponent counted in; saturates far beyond any double's range. Not called
+// for a number whose digits are all zero.
+std::int64_t DecimalOrder(std::string_view number) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 40;
+  std::size_t i = number[0] == '-' ? 1 : 0;
+  std::int64_t order = -1;  // the order of the last integer digit seen so far, minus one
+  bool significant = false;
+  for (; i < number.size() && number[i] != '.' && number[i] != 'e'; ++i) {
+    significant |= number[i] != '0';
+    if (significant) ++order;
+  }
+  if (!significant && i < number.size() && number[i] == '.') {
+    for (++i; i < number.size() && number[i] == '0'; ++i) --order;
+  }
+  const std::size_t e = number.find('e');
+  if (e == std::string_view::npos) return order;
+  std::size_t j = e + 1;
+  const bool down = number[j] == '-';
+  if (number[j] == '+' || number[j] == '-') ++j;
+  std::int64_t exponent = 0;
+  for (; j < number.size(); ++j) exponent = std::min(kFar, exponent * 10 + (number[j] - '0'));
+  return down ? order - exponent : order + exponent;
+}
+
+}  // namespace
 
 double ReadNumber(std::string_view text) {
   // Keep only the characters that take part in the number, dropping the
@@ -82,11 +113,11 @@ double ReadNumber(std::string_view text) {
   const char* last = number.data() + number.size();
   const auto result = std::from_chars(first, last, value);
   if (result.ec == std::errc::result_out_of_range) {
-    // Too large reads as infinity, too small as zero, with the number's sign.
-    const bool negative = !number.empty() && number[0] == '-';
-    const std::size_t e = number.find('e');
-    const bool huge = e != std::string::npos && number.find('-', e) == std::string::npos;
-    const double magnitude = huge ? HUGE_VAL : 0.0;
+    // Too large reads as infinite, too small as zero, with the number's sign.
+    // Which of the two is decided by the value's decimal order, not by the look
+    // of the text: 400 nines hold no exponent and are still too large.
+    const bool negative = number[0] == '-';
+    const double magnitude = DecimalOrder(number) >= 0 ? HUGE_VAL : 0.0;
     return negative ? -magnitude : magnitude;
   }
   return value;

@@ -65,4 +65,14 @@ inline constexpr std::array kAll = {
 inline constexpr std::string_view kWorkCopyName1 = "tempo.velt";
 inline constexpr std::string_view kWorkCopyName2 = "tempo2.velt";
 
+// True for the name of a file the program writes beside the mechanisms (a
+// working copy or a work file): a mechanism of that name would be overwritten.
+inline bool IsProgramFileName(std::string_view name) {
+  if (name == kWorkCopyName1 || name == kWorkCopyName2) return true;
+  for (std::string_view work : work_file::kAll) {
+    if (name == work) return true;
+  }
+  return false;
+}
+
 }  // namespace veltrane

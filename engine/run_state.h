@@ -3,8 +3,13 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace veltrane {
+
+// The test temperatures of the default mode, in K.
+inline constexpr std::int16_t kDefaultTemperatureT1 = 1000;
+inline constexpr std::int16_t kDefaultTemperatureT2 = 1500;
 
 // The shared run state: every field that passes between the window, the run
 // entry and the stages of a comparison run, other than the work files
@@ -22,8 +27,8 @@ struct ModPubVar {
   bool SkipToleranceStep = false;
   bool DefaultTemperatures = true;
   std::int16_t CustomTemperatures = 0;  // -1 set, 0 clear
-  std::int16_t TemperatureT1 = 1000;
-  std::int16_t TemperatureT2 = 1500;
+  std::int16_t TemperatureT1 = kDefaultTemperatureT1;
+  std::int16_t TemperatureT2 = kDefaultTemperatureT2;
   // The start of the run: one clock reading, whole, so that an elapsed time of
   // an hour or more shows its full minutes; minute and second are taken from it.
   std::chrono::system_clock::time_point StartTime{};
@@ -65,5 +70,10 @@ struct ModPubVar {
   std::string R1an2cInvPath, R2an1cInvPath, ComcomInvPath;
   std::string ComreacPath, R1anr2Path, R2anr1Path;
 };
+
+// The path of the work file `name` in the working folder.
+inline std::string WorkFilePath(const ModPubVar& s, std::string_view name) {
+  return s.WorkFolder + std::string(name);
+}
 
 }  // namespace veltrane

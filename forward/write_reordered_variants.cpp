@@ -15,10 +15,6 @@ namespace veltrane {
 
 namespace {
 
-std::string Path(const ModPubVar& s, std::string_view name) {
-  return s.WorkFolder + std::string(name);
-}
-
 // Decomposes the loaded rows 1..line_count and writes their variants into
 // `variants`. Answers kStop after a capacity stop.
 StageResult DecomposeAndWriteVariants(RunContext& engine, std::int64_t line_count,
@@ -38,8 +34,8 @@ StageResult WriteReorderedVariantsFirst(RunContext& engine) {
   ModPubVar& s = engine.state();
   engine.window().ShowStageTick(1);
 
-  s.R1an2aPath = Path(s, work_file::kR1an2a);
-  s.R2an1aPath = Path(s, work_file::kR2an1a);
+  s.R1an2aPath = WorkFilePath(s, work_file::kR1an2a);
+  s.R2an1aPath = WorkFilePath(s, work_file::kR2an1a);
   const std::vector<std::string> lines1 =
       MarkIrreversibleArrows(engine.created_files(), s.React1an2Path, s.R1an2aPath);
   const std::vector<std::string> lines2 =
@@ -48,7 +44,7 @@ StageResult WriteReorderedVariantsFirst(RunContext& engine) {
   s.LineCount2 = static_cast<std::int32_t>(lines2.size());
 
   LoadWholeLines(engine.MSFlexGrid1(), lines1);
-  TextWriter variants(engine.created_files(), Path(s, work_file::kR1an2b),
+  TextWriter variants(engine.created_files(), WorkFilePath(s, work_file::kR1an2b),
                       TextWriter::Mode::kOutput);
   if (DecomposeAndWriteVariants(engine, s.LineCount1, variants, {}) == StageResult::kStop) {
     return StageResult::kStop;
@@ -67,7 +63,7 @@ StageResult WriteReorderedVariantsSecond(RunContext& engine) {
 
   // The trace: one line per work-table row, " row/ next variant row". It reaches
   // the disk only with the variant file, so a stopped run leaves none behind.
-  s.ErreurPath = Path(s, work_file::kErreur);
+  s.ErreurPath = WorkFilePath(s, work_file::kErreur);
   TextWriter trace(engine.created_files(), s.ErreurPath, TextWriter::Mode::kOutput);
   VariantRowsOptions options;
   std::string trace_line;
@@ -75,7 +71,7 @@ StageResult WriteReorderedVariantsSecond(RunContext& engine) {
     trace_line.assign(CountText(row)).append("/").append(CountText(next_variant_row));
     trace.WriteLine(trace_line);
   };
-  TextWriter variants(engine.created_files(), Path(s, work_file::kR2an1b),
+  TextWriter variants(engine.created_files(), WorkFilePath(s, work_file::kR2an1b),
                       TextWriter::Mode::kOutput);
   if (DecomposeAndWriteVariants(engine, s.LineCount2, variants, options) == StageResult::kStop) {
     return StageResult::kStop;

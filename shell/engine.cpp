@@ -1,6 +1,8 @@
 #include "shell/engine.h"
 
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "common/messages.h"
@@ -48,6 +50,12 @@ void Engine::ChooseMechanism(int n) {
   std::string& mechanism_name = first ? state().MechanismName1 : state().MechanismName2;
   std::string& copy_path = first ? state().WorkCopyPath1 : state().WorkCopyPath2;
   const Label label = first ? Label::FirstLbl : Label::SecondLbl;
+  const std::string refusal_title(first ? msg::kRefusalTitle1 : msg::kRefusalTitle2);
+  // A refusal told in a box: the reason, then the chosen file's path.
+  const auto refuse = [this, &refusal_title](std::string_view reason, const std::string& path) {
+    window().ShowMessage(std::string(reason) + std::string(msg::kLineBreak) + path, refusal_title,
+                         Icon::kCritical);
+  };
 
   mechanism_path.clear();
   state().WorkFolder.clear();
@@ -61,52 +69,67 @@ void Engine::ChooseMechanism(int n) {
   request.filter_index = 1;
   request.initial_folder = HomeFolder();
   const OpenDialogResult answer = window().ShowOpenDialog(request);
+  // From here on, whatever ends the choice early leaves the mechanism not chosen.
+  copy_path.clear();
   if (answer.kind != OpenDialogResult::Kind::kChosen || answer.path.empty()) {
-    // Cancelled or failed: this mechanism is forgotten whole.
-    copy_path.clear();
-    return;
+    return;  // cancelled or failed: this mechanism is forgotten whole
   }
   mechanism_path = answer.path;
-
-  // The chosen file is read whole before its working copy is written, so a file
-  // that is itself a working copy is never destroyed by its own copying.
-  std::vector<std::string> lines;
-  try {
-    lines = ReadLines(mechanism_path);
-  } catch (const RunFailure&) {
-    copy_path.clear();
-    return;
-  }
   const std::size_t slash = mechanism_path.rfind('/');
-  if (slash == std::string::npos) {  // not a full path: nothing to address files by
-    copy_path.clear();
+  if (slash == std::string::npos) return;  // not a full path: nothing to address files by
+
+  // A mechanism named like a file the program writes beside it would be
+  // overwritten by its own working copy or by a run: refused before anything
+  // is read or written.
+  if (IsProgramFileName(std::string_view(mechanism_path).substr(slash + 1))) {
+    refuse(msg::kReservedName, mechanism_path);
     return;
   }
-  state().WorkFolder = mechanism_path.substr(0, slash + 1);
-  mechanism_name = mechanism_path.substr(slash + 1);
-  const std::string new_copy =
-      state().WorkFolder + std::string(first ? kWorkCopyName1 : kWorkCopyName2);
+
+  std::string new_copy;
   try {
-    WriteLinesFile(created_files(), new_copy, lines, FileKind::kWorkingCopy);
-  } catch (const RunFailure&) {
-    DeleteRegularFile(new_copy);
-    copy_path.clear();
+    // The chosen file is read whole before its working copy is written.
+    std::vector<std::string> lines;
+    try {
+      lines = ReadLines(mechanism_path);
+    } catch (const ReadFailure& failure) {
+      // A file that is not there or cannot be read ends the choice without a
+      // word; one that is no ordinary file, or too large, is told.
+      const ReadFailure::Reason reason = failure.reason();
+      if (reason == ReadFailure::Reason::kNotRegular || reason == ReadFailure::Reason::kTooLarge) {
+        window().ShowMessage(failure.what(), refusal_title, Icon::kCritical);
+      }
+      return;
+    }
+    state().WorkFolder = mechanism_path.substr(0, slash + 1);
+    mechanism_name = mechanism_path.substr(slash + 1);
+    new_copy = state().WorkFolder + std::string(first ? kWorkCopyName1 : kWorkCopyName2);
+    try {
+      WriteLinesFile(created_files(), new_copy, lines, FileKind::kWorkingCopy);
+    } catch (const RunFailure&) {
+      // A half-written copy goes; a file the program never wrote stays.
+      if (created_files().Holds(new_copy)) DeleteRegularFile(new_copy);
+      return;
+    }
+
+    int end_lines = 0;
+    for (const std::string& line : lines) {
+      if (line == "END") ++end_lines;
+    }
+    if (end_lines < 3) {
+      window().ShowMessage(std::string(first ? msg::kRefusal1 : msg::kRefusal2), refusal_title,
+                           Icon::kCritical);
+      window().ShowErrorWindow();
+      return;
+    }
+  } catch (const std::bad_alloc&) {
+    refuse(msg::kChoiceOutOfMemory, mechanism_path);
+    return;
+  } catch (const std::length_error&) {  // a size beyond what can be asked for at all
+    refuse(msg::kChoiceOutOfMemory, mechanism_path);
     return;
   }
   copy_path = new_copy;
-
-  int end_lines = 0;
-  for (const std::string& line : lines) {
-    if (line == "END") ++end_lines;
-  }
-  if (end_lines < 3) {
-    window().ShowMessage(std::string(first ? msg::kRefusal1 : msg::kRefusal2),
-                         std::string(first ? msg::kRefusalTitle1 : msg::kRefusalTitle2),
-                         Icon::kCritical);
-    window().ShowErrorWindow();
-    copy_path.clear();
-    return;
-  }
   if (CharacterCount(mechanism_path) < 50) {
     window().SetLabel(label, std::string(msg::kLoadedPrefix) + mechanism_path);
   } else {

@@ -37,8 +37,8 @@ void ResetRunState(RunContext& engine) {
   s.SkipToleranceStep = false;
   s.DefaultTemperatures = true;
   s.CustomTemperatures = 0;
-  s.TemperatureT1 = 1000;
-  s.TemperatureT2 = 1500;
+  s.TemperatureT1 = kDefaultTemperatureT1;
+  s.TemperatureT2 = kDefaultTemperatureT2;
   engine.window().HideStageTicks();
   engine.MSFlexGrid1().Clear();
   engine.MSFlexGrid2().Clear();

@@ -1,5 +1,6 @@
 #include <ctime>
-#include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "common/messages.h"
@@ -14,10 +15,6 @@
 namespace veltrane {
 
 namespace {
-
-std::string Path(const ModPubVar& s, std::string_view name) {
-  return s.WorkFolder + std::string(name);
-}
 
 // Reads the unit and the temperature mode from the window. Throws RunFailure
 // when a customised temperature does not fit a 16-bit integer.
@@ -41,14 +38,19 @@ void CaptureSettings(RunContext& engine) {
     s.SkipToleranceStep = false;
     s.DefaultTemperatures = true;
     s.CustomTemperatures = 0;
-    s.TemperatureT1 = 1000;
-    s.TemperatureT2 = 1500;
+    s.TemperatureT1 = kDefaultTemperatureT1;
+    s.TemperatureT2 = kDefaultTemperatureT2;
   }
   if (w.IsOptionSelected(Option::OptB3)) {
     s.SkipToleranceStep = true;
     s.DefaultTemperatures = false;
     s.CustomTemperatures = 0;
   }
+}
+
+void ShowOutOfMemory(WindowPort& window) {
+  window.ShowMessage(std::string(msg::kRunOutOfMemory), std::string(msg::kFailureTitle),
+                     Icon::kCritical);
 }
 
 void NoteStartTime(RunContext& engine) {
@@ -111,10 +113,10 @@ void StartRun(RunContext& engine) {
   WindowPort& w = engine.window();
   CaptureSettings(engine);
   NoteStartTime(engine);
-  s.Elements1Path = Path(s, work_file::kElements1);
-  s.Species1Path = Path(s, work_file::kSpecies1);
-  s.Reactions1Path = Path(s, work_file::kReactions1);
-  s.PlusmPath = Path(s, work_file::kPlusm);
+  s.Elements1Path = WorkFilePath(s, work_file::kElements1);
+  s.Species1Path = WorkFilePath(s, work_file::kSpecies1);
+  s.Reactions1Path = WorkFilePath(s, work_file::kReactions1);
+  s.PlusmPath = WorkFilePath(s, work_file::kPlusm);
   w.SetPatienceVisible(true);
   w.ShowProgressBar();
 
@@ -123,15 +125,15 @@ void StartRun(RunContext& engine) {
   const std::vector<std::string> elements1 = RewriteItemList(
       engine.created_files(), s.Elements1Path, blocks1.elements, false, s.ElementCount1);
 
-  s.Elements2Path = Path(s, work_file::kElements2);
-  s.Species2Path = Path(s, work_file::kSpecies2);
-  s.Reactions2Path = Path(s, work_file::kReactions2);
+  s.Elements2Path = WorkFilePath(s, work_file::kElements2);
+  s.Species2Path = WorkFilePath(s, work_file::kSpecies2);
+  s.Reactions2Path = WorkFilePath(s, work_file::kReactions2);
   const MechanismBlocks blocks2 = SplitOneCopy(engine, s.WorkCopyPath2, s.MechanismName2, false,
                                                s.Elements2Path, s.Species2Path, s.Reactions2Path);
   const std::vector<std::string> elements2 = RewriteItemList(
       engine.created_files(), s.Elements2Path, blocks2.elements, false, s.ElementCount2);
 
-  s.ElementsPath = Path(s, work_file::kElements);
+  s.ElementsPath = WorkFilePath(s, work_file::kElements);
   WriteDifference(engine.created_files(), s.ElementsPath, elements1, elements2, s,
                   s.ElementsOnlyIn1, s.ElementsOnlyIn2);
 
@@ -139,7 +141,7 @@ void StartRun(RunContext& engine) {
                                                             blocks1.species, true, s.SpeciesCount1);
   const std::vector<std::string> species2 = RewriteItemList(engine.created_files(), s.Species2Path,
                                                             blocks2.species, true, s.SpeciesCount2);
-  s.SpeciesPath = Path(s, work_file::kSpecies);
+  s.SpeciesPath = WorkFilePath(s, work_file::kSpecies);
   WriteDifference(engine.created_files(), s.SpeciesPath, species1, species2, s, s.SpeciesOnlyIn1,
                   s.SpeciesOnlyIn2);
 
@@ -171,9 +173,17 @@ void Engine::RunCmd_Click() {
     window().ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
     AbortRun();
     return;
-  } catch (const std::exception& failure) {
-    // Anything else that stops a run (memory, the file system) ends it the same way.
-    window().ShowMessage(failure.what(), std::string(msg::kFailureTitle), Icon::kCritical);
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory(window());
+    AbortRun();
+    return;
+  } catch (const std::length_error&) {  // a size beyond what can be asked for at all
+    ShowOutOfMemory(window());
+    AbortRun();
+    return;
+  } catch (...) {
+    // Nothing else is expected to stop a run; whatever does is not told in its
+    // own words, which mean nothing to a user: the abort box says it plainly.
     AbortRun();
     return;
   }

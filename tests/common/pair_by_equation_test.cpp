@@ -18,12 +18,15 @@ struct Pairing {
   CreatedFiles created;
   PairingCounts counts;
 
-  void Run(const std::vector<std::string>& residue1, const std::vector<std::string>& residue2) {
+  void Run(const std::vector<std::string>& residue1, const std::vector<std::string>& residue2,
+           std::vector<std::string>* pair_lines = nullptr) {
     dir.Write("r1an2c.int", Crlf(residue1));
     dir.Write("r2an1c.int", Crlf(residue2));
     counts = PairByEquation(
-        created, {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"), dir.PathOf("r1an2p.int"),
-                  dir.PathOf("r2an1p.int"), dir.PathOf("r12com.int"), dir.PathOf("r1comb.int")});
+        created,
+        {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"), dir.PathOf("r1an2p.int"),
+         dir.PathOf("r2an1p.int"), dir.PathOf("r12com.int"), dir.PathOf("r1comb.int")},
+        pair_lines);
   }
   std::string Read(const std::string& name) const { return dir.Read(name); }
 };
@@ -102,6 +105,46 @@ TEST(PairByEquationTest, EmptyListsGiveEmptyFiles) {
   EXPECT_EQ(q.Read("r12com.int"), "");
 }
 
+// No pairing makes more pairs than the bound, direct and reordered pairs
+// counted together; one that would is refused whole, its pair file unwritten.
+TEST(PairByEquationTest, PairsAreBoundedAtTheVariantTableSize) {
+  struct Case {
+    const char* name;
+    int first_copies;   // of A+B<=>C in the first list
+    int second_copies;  // of A+B<=>C in the second list
+    bool reordered;     // one more pair through a writing
+    bool over;
+  };
+  const Case cases[] = {
+      {"exactly the bound", 375, 400, false, false},
+      {"one reordered pair past it", 375, 400, true, true},
+      {"direct pairs past it", 376, 400, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> first(static_cast<std::size_t>(c.first_copies), "A+B<=>C 1 0 0");
+    std::vector<std::string> second(static_cast<std::size_t>(c.second_copies), "A+B<=>C 2 0 0");
+    if (c.reordered) {
+      first.push_back("Y+X<=>Z 1 0 0");
+      second.push_back("X+Y<=>Z 2 0 0");
+    }
+    Pairing p;
+    std::vector<std::string> lines;
+    p.Run(first, second, &lines);
+    EXPECT_EQ(p.counts.over_capacity, c.over);
+    if (c.over) {
+      EXPECT_FALSE(p.dir.Exists("r12com.int"));
+      EXPECT_EQ(p.counts.pairs, 0);
+      EXPECT_TRUE(lines.empty());
+    } else {
+      EXPECT_EQ(p.counts.pairs, kPairCapacity);
+      ASSERT_EQ(lines.size(), static_cast<std::size_t>(kPairCapacity));
+      EXPECT_EQ(lines.front(), "A+B<=>C,1,0,0,,,2,0,0");
+      EXPECT_EQ(p.Read("r12com.int").size(), kPairCapacity * (lines.front().size() + 2));
+    }
+  }
+}
+
 // The pairing as a rescan of the second record file for every record of the
 // outer file: key before the first comma, the line written as the outer record,
 // three commas and the inner record after its first comma.
@@ -139,13 +182,15 @@ TEST(PairByEquationTest, AgreesWithThePlainScanOnRandomLists) {
   };
   for (int round = 0; round < 30; ++round) {
     Pairing p;
-    p.Run(residue(static_cast<int>(rng() % 60)), residue(static_cast<int>(rng() % 60)));
+    std::vector<std::string> lines;
+    p.Run(residue(static_cast<int>(rng() % 60)), residue(static_cast<int>(rng() % 60)), &lines);
     const std::vector<std::string> rec1 = ReadLines(p.dir.PathOf("r1an2p.int"));
     const std::vector<std::string> rec2 = ReadLines(p.dir.PathOf("r2an1p.int"));
     const std::vector<std::string> comb = ReadLines(p.dir.PathOf("r1comb.int"));
     std::vector<std::string> want = ScanPairs(rec1, rec2, "");
     for (const std::string& line : ScanPairs(comb, rec2, "(#)")) want.push_back(line);
     ASSERT_EQ(p.Read("r12com.int"), Crlf(want)) << "round " << round;
+    ASSERT_EQ(lines, want) << "round " << round;
   }
 }
 

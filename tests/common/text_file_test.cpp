@@ -92,6 +92,49 @@ TEST(TextWriterTest, WritesCrLfAndAppends) {
   EXPECT_EQ(ReadLines(path), std::vector<std::string>{"new"});
 }
 
+// Only a regular file of a sane size is read; anything else is refused
+// without reading from it, so a pipe with no writer cannot hold the program.
+TEST(ReadFileBytesTest, RefusesWhatIsNotARegularFileOfASaneSize) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.PathOf("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(dir.PathOf("folder").c_str(), 0700), 0);
+  ASSERT_EQ(symlink(dir.PathOf("pipe").c_str(), dir.PathOf("link-to-pipe").c_str()), 0);
+  // A sparse file one byte over the limit: no disk space, no reading.
+  const std::string huge = dir.Write("huge.mech", "");
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxReadableFileSize + 1)), 0);
+  using Reason = ReadFailure::Reason;
+  struct Case {
+    std::string path;
+    Reason want;
+  };
+  const Case cases[] = {
+      {dir.PathOf("pipe"), Reason::kNotRegular},
+      {dir.PathOf("link-to-pipe"), Reason::kNotRegular},
+      {dir.PathOf("folder"), Reason::kNotRegular},
+      {"/dev/null", Reason::kNotRegular},
+      {huge, Reason::kTooLarge},
+      {dir.PathOf("missing.int"), Reason::kCannotOpen},
+  };
+  for (const Case& c : cases) {
+    try {
+      ReadFileBytes(c.path);
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const ReadFailure& failure) {
+      EXPECT_EQ(failure.reason(), c.want) << c.path;
+      EXPECT_NE(std::string(failure.what()).find(c.path), std::string::npos) << failure.what();
+    }
+  }
+}
+
+TEST(ReadFileBytesTest, ReadsUpToTheLimitAndFollowsLinks) {
+  TempDir dir;
+  const std::string path = dir.Write("ten.int", "0123456789");
+  EXPECT_EQ(ReadFileBytes(path, 10), "0123456789");
+  EXPECT_THROW(ReadFileBytes(path, 9), ReadFailure);
+  ASSERT_EQ(symlink(path.c_str(), dir.PathOf("link.int").c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(dir.PathOf("link.int")), "0123456789");
+}
+
 TEST(TextWriterTest, FailuresThrowRunFailure) {
   TempDir dir;
   EXPECT_THROW(ReadLines(dir.PathOf("missing.int")), RunFailure);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "common/run_failure.h"
@@ -58,12 +58,45 @@ TEST(ReadNumberTest, ReadsTheLeadingNumber) {
   }
 }
 
+// Whether a number is too large or too small for a double follows from its
+// value, however the text shows it.
+TEST(ReadNumberTest, OutOfRangeByValue) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string nines(400, '9');
+  const std::string zeros(400, '0');
+  struct Case {
+    std::string text;
+    double want;
+  };
+  const Case cases[] = {
+      {nines, inf},
+      {"-" + nines, -inf},
+      {"1" + std::string(309, '0'), inf},
+      {"1" + std::string(308, '0'), 1e308},
+      {nines + ".5e-2", inf},
+      {"1e309", inf},
+      {"-1e309", -inf},
+      {"1e99999999999999999999999", inf},
+      {"1e-400", 0.0},
+      {"0." + zeros + "1", 0.0},
+      {"0." + zeros + "1e400", 0.1},  // small digits, large exponent: in range
+      {nines + "e-800", 0.0},         // large digits, small exponent: too small
+      {"0e99999", 0.0},
+      {"1" + zeros + "e-400", 1.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadNumber(c.text), c.want)
+        << c.text.substr(0, 40) << "... (" << c.text.size() << " characters)";
+  }
+  EXPECT_TRUE(std::signbit(ReadNumber("-1e-400")));
+}
+
 // Qt sets the C locale from the user's environment at start; a German desktop
 // then has "," as its decimal point. Numbers must still read with ".".
 TEST(ReadNumberTest, IgnoresACommaDecimalLocale) {
   testing::TempDir dir;
-  const std::string command = "localedef -i de_DE -f UTF-8 '" + dir.folder() +
-                              "de_DE.UTF-8' > /dev/null 2>&1";
+  const std::string command =
+      "localedef -i de_DE -f UTF-8 '" + dir.folder() + "de_DE.UTF-8' > /dev/null 2>&1";
   if (std::system(command.c_str()) != 0 && !dir.Exists("de_DE.UTF-8")) {
     GTEST_SKIP() << "no way to build a comma-decimal locale here";
   }

@@ -1,16 +1,25 @@
-// Whole-run golden tests: each folder under tests/data/golden/ holds two
-// mechanisms, a file "args" with the driver's arguments (file names are taken
-// from the folder), and expected/ with the files the run must leave, compared
-// byte for byte, and stdout.txt, what the driver prints. Setting
-// VELTRANE_REGENERATE_GOLDEN=1 rewrites expected/ from the actual run, for a
-// change whose new output has been read and found right.
+// Whole-run golden tests, one harness for every case: each folder under
+// tests/data/golden/ holds two mechanisms, a file "args" with the headless
+// driver's arguments (a word naming a file of the folder is given as that
+// file's path), and expected/: every file the run must leave beside the
+// mechanisms, compared byte for byte, and stdout.txt, what the driver prints,
+// with the run's folder written "<folder>/". A file the run leaves that
+// expected/ does not hold fails the case as much as a missing one.
+//
+// VELTRANE_REGENERATE_GOLDEN=1 rewrites expected/ from the actual runs and then
+// fails: new expected files count only once they have been read against the
+// documents (tests/data/golden/README.md) and the test passes without it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/test_files.h"
 
@@ -28,54 +37,82 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+std::set<std::string> FileNames(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+std::string ReplaceAllOf(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+bool Regenerating() {
+  const char* regen = std::getenv("VELTRANE_REGENERATE_GOLDEN");
+  return regen != nullptr && std::string(regen) == "1";
+}
+
 void RunCase(const fs::path& case_dir) {
   SCOPED_TRACE(case_dir.filename().string());
   TempDir run;
   TempDir out;
+  std::set<std::string> inputs;
   for (const auto& entry : fs::directory_iterator(case_dir)) {
-    if (entry.is_regular_file() && entry.path().filename() != "args") {
-      fs::copy_file(entry.path(), run.PathOf(entry.path().filename().string()));
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name != "args" && name != "README.md") {
+      fs::copy_file(entry.path(), run.PathOf(name));
+      inputs.insert(name);
     }
   }
   std::string command = std::string("'") + VELTRANE_HEADLESS + "'";
   for (const std::string& word : Words(ReadBytes((case_dir / "args").string()))) {
-    const bool is_file = fs::exists(case_dir / word) && word.find('=') == std::string::npos;
-    command += " '" + (is_file ? run.PathOf(word) : word) + "'";
+    command += " '" + (inputs.count(word) != 0 ? run.PathOf(word) : word) + "'";
   }
   const std::string stdout_path = out.PathOf("stdout.txt");
   command += " > '" + stdout_path + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string printed = ReplaceAllOf(ReadBytes(stdout_path), run.folder(), "<folder>/");
 
+  std::set<std::string> left;
+  for (const std::string& name : FileNames(run.folder())) {
+    if (inputs.count(name) == 0) left.insert(name);
+  }
   const fs::path expected = case_dir / "expected";
-  if (const char* regen = std::getenv("VELTRANE_REGENERATE_GOLDEN"); regen && *regen == '1') {
-    for (const auto& entry : fs::directory_iterator(expected)) {
-      const std::string name = entry.path().filename().string();
-      const std::string actual =
-          name == "stdout.txt" ? ReadBytes(stdout_path) : ReadBytes(run.PathOf(name));
-      std::ofstream(entry.path(), std::ios::binary) << actual;
-    }
+  if (Regenerating()) {
+    fs::remove_all(expected);
+    fs::create_directory(expected);
+    std::ofstream(expected / "stdout.txt", std::ios::binary) << printed;
+    for (const std::string& name : left) fs::copy_file(run.PathOf(name), expected / name);
+    ADD_FAILURE() << "expected/ rewritten: read every file against the documents, then run "
+                     "again without VELTRANE_REGENERATE_GOLDEN";
     return;
   }
-  for (const auto& entry : fs::directory_iterator(expected)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "stdout.txt") {
-      EXPECT_EQ(ReadBytes(stdout_path), ReadBytes(entry.path().string())) << name;
-    } else {
-      ASSERT_TRUE(run.Exists(name)) << name << " was not written";
-      EXPECT_EQ(run.Read(name), ReadBytes(entry.path().string())) << name;
+  EXPECT_EQ(printed, ReadBytes((expected / "stdout.txt").string()));
+  std::set<std::string> want = FileNames(expected);
+  want.erase("stdout.txt");
+  EXPECT_EQ(left, want) << "the files the run left";
+  for (const std::string& name : want) {
+    if (left.count(name) != 0) {
+      EXPECT_EQ(run.Read(name), ReadBytes((expected / name).string())) << name;
     }
   }
 }
 
 TEST(GoldenTest, EveryCase) {
   const fs::path root = fs::path(VELTRANE_TEST_DATA) / "golden";
-  int cases = 0;
+  std::vector<fs::path> cases;
   for (const auto& entry : fs::directory_iterator(root)) {
-    if (!entry.is_directory()) continue;
-    RunCase(entry.path());
-    ++cases;
+    if (entry.is_directory()) cases.push_back(entry.path());
   }
-  EXPECT_GT(cases, 0);
+  std::sort(cases.begin(), cases.end());
+  ASSERT_FALSE(cases.empty());
+  for (const fs::path& c : cases) RunCase(c);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Runs one whole comparison of two mechanism files through the recording
 // window, as a user would at the real window: choose FIRST, choose SECOND,
-// click Compare. Prints every message box and error window shown, then the
-// progress values, and leaves every file the run left in place.
+// click Compare. Prints every message box and error window shown, the element,
+// species, third-body and END counts the run kept, then the progress values,
+// and leaves every file the run left in place.
 //
 // Usage: veltrane_headless FIRST SECOND [--unit J|C|K]
 //          [--default | --skip | --custom T1 T2] [--tolerance TEXT] [--name N=FILE]...
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/engine.h"
@@ -108,6 +110,18 @@ int main(int argc, char** argv) {
       std::cout << OneLine(event) << "\n";
     }
   }
+  // The counts the run entry and the element and species comparison keep for
+  // the summary: texts in quotes (their leading blank is part of them).
+  const veltrane::ModPubVar& s = engine.state();
+  std::cout << "COUNTS";
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"ElementCount1", &s.ElementCount1},     {"ElementCount2", &s.ElementCount2},
+      {"ElementsOnlyIn1", &s.ElementsOnlyIn1}, {"ElementsOnlyIn2", &s.ElementsOnlyIn2},
+      {"SpeciesCount1", &s.SpeciesCount1},     {"SpeciesCount2", &s.SpeciesCount2},
+      {"SpeciesOnlyIn1", &s.SpeciesOnlyIn1},   {"SpeciesOnlyIn2", &s.SpeciesOnlyIn2}};
+  for (const auto& [name, text] : texts) std::cout << " " << name << "=\"" << *text << "\"";
+  std::cout << " ThirdBodyCount1=" << s.ThirdBodyCount1 << " ThirdBodyCount2=" << s.ThirdBodyCount2
+            << " EndLineCount=" << s.EndLineCount << "\n";
   std::cout << "PROGRESS";
   for (int v : window.set_values()) std::cout << " " << v;
   std::cout << "\n";

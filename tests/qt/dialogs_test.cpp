@@ -11,42 +11,20 @@
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "common/messages.h"
+#include "tests/qt/when_modal_shown.h"
 #include "tests/support/test_files.h"
 
 using veltrane::Icon;
 using veltrane::OpenDialogRequest;
 using veltrane::OpenDialogResult;
 using veltrane::QtDialogs;
+using veltrane::testing::WhenModalShown;
 
 namespace {
-
-// Calls `act` with the modal dialog of type T once it shows. Gives up after a
-// few seconds, hiding whatever modal window is open, so a test cannot hang.
-template <typename T>
-void WhenShown(std::function<void(T*)> act) {
-  auto* timer = new QTimer;
-  auto* waited = new int(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, waited, act] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    const bool give_up = ++*waited > 500;
-    if ((dialog != nullptr && dialog->isVisible()) || give_up) {
-      timer->stop();
-      timer->deleteLater();
-      delete waited;
-      if (dialog != nullptr && !give_up) {
-        act(dialog);
-      } else if (QWidget* open = QApplication::activeModalWidget()) {
-        open->hide();
-      }
-    }
-  });
-  timer->start(10);
-}
 
 OpenDialogRequest FirstFileRequest(const std::string& folder) {
   OpenDialogRequest request;
@@ -114,7 +92,7 @@ class DialogsTest : public QObject {
     veltrane::testing::TempDir dir;
     const std::string chosen = dir.Write("first mechanism.rxn", "ELEMENTS\r\nEND\r\n");
     SeenDialog seen;
-    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
       seen = Look(dialog);
       dialog->selectFile(QString::fromStdString(chosen));
       static_cast<QDialog*>(dialog)->accept();
@@ -141,7 +119,7 @@ class DialogsTest : public QObject {
     OpenDialogRequest request = FirstFileRequest(dir.folder());
     request.filter_index = 2;
     SeenDialog seen;
-    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
       seen = Look(dialog);
       static_cast<QDialog*>(dialog)->reject();
     });
@@ -155,13 +133,14 @@ class DialogsTest : public QObject {
     veltrane::testing::TempDir dir;
     QtDialogs dialogs;
 
-    WhenShown<QFileDialog>([](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    WhenModalShown<QFileDialog>(
+        [](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     const OpenDialogResult cancelled = dialogs.AskOpenFile(nullptr, FirstFileRequest(dir.folder()));
     QCOMPARE(cancelled.kind, OpenDialogResult::Kind::kCancelled);
     QVERIFY(cancelled.path.empty());
 
     // Accepted, but with no file: nothing usable came back.
-    WhenShown<QFileDialog>(
+    WhenModalShown<QFileDialog>(
         [](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->done(QDialog::Accepted); });
     const OpenDialogResult failed = dialogs.AskOpenFile(nullptr, FirstFileRequest(dir.folder()));
     QCOMPARE(failed.kind, OpenDialogResult::Kind::kFailed);
@@ -186,7 +165,7 @@ class DialogsTest : public QObject {
     Qt::TextFormat format = Qt::AutoText;
     int shown_icon = -1;
     QMessageBox::StandardButtons buttons;
-    WhenShown<QMessageBox>([&](QMessageBox* box) {
+    WhenModalShown<QMessageBox>([&](QMessageBox* box) {
       title = box->windowTitle();
       text = box->text();
       format = box->textFormat();

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
@@ -27,6 +27,7 @@
 #include "shell/about.h"
 #include "shell/engine.h"
 #include "tests/qt/scripted_dialogs.h"
+#include "tests/qt/when_modal_shown.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/test_files.h"
 
@@ -37,6 +38,7 @@ using veltrane::testing::FixedClock;
 using veltrane::testing::RecordingWindow;
 using veltrane::testing::ScriptedDialogs;
 using veltrane::testing::TempDir;
+using veltrane::testing::WhenModalShown;
 
 namespace {
 
@@ -167,28 +169,6 @@ EngineRun RunThroughRecordingWindow(const std::string& first, const std::string&
   run.first_label = window.label(veltrane::Label::FirstLbl);
   run.second_label = window.label(veltrane::Label::SecondLbl);
   return run;
-}
-
-// Calls `act` with the modal message box once it shows; gives up after a few
-// seconds, hiding whatever modal window is open, so a test cannot hang.
-void WhenMessageBoxShown(std::function<void(QMessageBox*)> act) {
-  auto* timer = new QTimer;
-  auto* waited = new int(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, waited, act] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    const bool give_up = ++*waited > 500;
-    if ((box != nullptr && box->isVisible()) || give_up) {
-      timer->stop();
-      timer->deleteLater();
-      delete waited;
-      if (box != nullptr && !give_up) {
-        act(box);
-      } else if (QWidget* open = QApplication::activeModalWidget()) {
-        open->hide();
-      }
-    }
-  });
-  timer->start(10);
 }
 
 void PostClick(QWidget* widget) {
@@ -592,9 +572,9 @@ class MainWindowTest : public QObject {
       } else {
         answered.append(box->windowTitle());
       }
-      if (answered.size() < 2) WhenMessageBoxShown(answer);
+      if (answered.size() < 2) WhenModalShown<QMessageBox>(answer);
     };
-    WhenMessageBoxShown(answer);
+    WhenModalShown<QMessageBox>(answer);
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("RunCmd")), Qt::LeftButton);
     QCOMPARE(answered,
              (QStringList{Q(veltrane::msg::kFailureTitle), Q(veltrane::msg::kAbortTitle)}));
@@ -621,12 +601,16 @@ class MainWindowTest : public QObject {
 
     // During a run: a key, a click on a choose button, Alt+Q, a click on
     // Quit and a close request, all waiting while the run holds the thread.
+    // The close request goes to the window's handle, as the title bar's close
+    // button sends it; it would close the window if it came through.
+    QWindow* handle = f.window.windowHandle();
+    QVERIFY(handle != nullptr);
     f.clock.during_run_ = [&] {
       PostKey(name, Qt::Key_8, QStringLiteral("8"));
       PostClick(first);
       PostKey(&f.window, Qt::Key_Q, QString(), Qt::AltModifier);
       PostClick(quit);
-      QCoreApplication::postEvent(&f.window, new QCloseEvent);
+      QCoreApplication::postEvent(handle, new QCloseEvent);
     };
     f.Click("RunCmd");
     f.clock.during_run_ = nullptr;

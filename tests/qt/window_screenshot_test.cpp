@@ -18,11 +18,11 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "shell/qt/main_window.h"
+#include "tests/qt/when_modal_shown.h"
 
 namespace {
 
@@ -59,19 +59,7 @@ QImage Screenshot(QWidget& window, const char* file) {
 
 // Answers the next Open dialog with `path` once it shows, after a screenshot.
 void ChooseInOpenDialog(const QString& path, const char* screenshot) {
-  auto* timer = new QTimer;
-  auto* waited = new int(0);
-  QObject::connect(timer, &QTimer::timeout, [=] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    const bool give_up = ++*waited > 500;
-    if ((dialog == nullptr || !dialog->isVisible()) && !give_up) return;
-    timer->stop();
-    timer->deleteLater();
-    delete waited;
-    if (dialog == nullptr) {
-      if (QWidget* open = QApplication::activeModalWidget()) open->hide();
-      return;
-    }
+  veltrane::testing::WhenModalShown<QFileDialog>([=](QFileDialog* dialog) {
     if (screenshot != nullptr) {
       QTest::qWait(300);
       Screenshot(*dialog, screenshot);
@@ -83,7 +71,6 @@ void ChooseInOpenDialog(const QString& path, const char* screenshot) {
     static_cast<QDialog*>(dialog)->accept();
     if (dialog->isVisible()) dialog->hide();  // not accepted: the test fails on the label
   });
-  timer->start(10);
 }
 
 }  // namespace
@@ -159,17 +146,12 @@ class WindowScreenshotTest : public QObject {
     }
     ChooseInOpenDialog(bad, nullptr);
     QString box_title;
-    auto* box_timer = new QTimer(&window);
-    QObject::connect(box_timer, &QTimer::timeout, &window, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      box_timer->stop();
+    veltrane::testing::WhenModalShown<QMessageBox>([&](QMessageBox* box) {
       QTest::qWait(300);
       Screenshot(*box, "refusal_message.png");
       box_title = box->windowTitle();
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    box_timer->start(10);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("FirstCmd")), Qt::LeftButton);
     QCOMPARE(box_title, QStringLiteral("Error !"));
     auto* error = window.findChild<QDialog*>(QStringLiteral("errorfrm"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/work_file_names.h"
 #include "tests/support/engine_fixture.h"
 
@@ -63,6 +65,59 @@ TEST_F(AbortQuitTest, QuitDeletesTheWorkingCopiesItWroteInEveryFolder) {
   EXPECT_EQ(other.Files(), (std::vector<std::string>{"far.mech", "tempo2.velt"}));
   EXPECT_FALSE(dir_.Exists("tempo2.velt"));
   EXPECT_FALSE(dir_.Exists("tempo.velt"));
+}
+
+// The run stops before it writes anything: files bearing work-file names in
+// its folder are the user's, and the abort routine leaves every one of them.
+TEST_F(AbortQuitTest, AbortLeavesUsersFilesWithWorkFileNamesWhereTheRunWroteNothing) {
+  for (std::string_view name : work_file::kAll) dir_.Write(std::string(name), "mine\r\n");
+  const std::vector<std::string> before = dir_.Files();
+  window_.Select(Option::OptB5);
+  window_.Type(TextBox::T1txt, "99999");  // refused before any work file is written
+  engine_.RunCmd_Click();
+  ASSERT_EQ(window_.messages().size(), 2u);
+  EXPECT_EQ(window_.messages()[1].title, "Error");
+  EXPECT_EQ(dir_.Files(), before);
+  for (std::string_view name : work_file::kAll) {
+    EXPECT_EQ(dir_.Read(std::string(name)), "mine\r\n") << name;
+  }
+}
+
+// A cancelled choice empties the working folder; Quit still finds every file
+// the program wrote, by its full path.
+TEST_F(AbortQuitTest, QuitAfterACancelledChoiceDeletesTheCopiesAndTheLastRunsWorkFiles) {
+  engine_.RunCmd_Click();
+  ASSERT_TRUE(dir_.Exists(std::string(work_file::kR2anr1xxx))) << "the run wrote its files";
+  window_.AnswerOpenDialog({OpenDialogResult::Kind::kCancelled, ""});
+  engine_.SecondCmd_Click();
+  ASSERT_EQ(engine_.state().WorkFolder, "");
+  engine_.quitcmd_Click();
+  EXPECT_EQ(dir_.Files(),
+            (std::vector<std::string>{"notes.int", "old.velt", "one.mech", "two.mech"}));
+}
+
+// Only regular files are ever deleted, never a folder, even an empty one: a
+// folder bearing a work file's name survives the run that cannot write its file
+// there, and Quit; so does one put in place of a work file the run did write.
+TEST_F(AbortQuitTest, FoldersNamedLikeWorkFilesSurvive) {
+  namespace fs = std::filesystem;
+  fs::create_directory(dir_.PathOf("comcom.int"));
+  engine_.RunCmd_Click();
+  ASSERT_EQ(window_.messages().size(), 2u) << "the common list cannot be written";
+  EXPECT_NE(window_.messages()[0].text.find("comcom.int"), std::string::npos);
+  EXPECT_EQ(window_.messages()[1].title, "Error");
+  EXPECT_TRUE(fs::is_directory(dir_.PathOf("comcom.int")));
+
+  fs::remove(dir_.PathOf("comcom.int"));
+  engine_.RunCmd_Click();
+  ASSERT_EQ(window_.messages().size(), 2u) << "this run goes through";
+  ASSERT_TRUE(fs::is_regular_file(dir_.PathOf("react1an2.int")));
+  fs::remove(dir_.PathOf("react1an2.int"));
+  fs::create_directory(dir_.PathOf("react1an2.int"));
+  engine_.quitcmd_Click();
+  EXPECT_TRUE(fs::is_directory(dir_.PathOf("react1an2.int")));
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"notes.int", "old.velt", "one.mech",
+                                                    "react1an2.int", "two.mech"}));
 }
 
 }  // namespace

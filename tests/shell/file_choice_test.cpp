@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include "common/messages.h"
+#include "common/text_file.h"
+#include "tests/support/allocation_failure.h"
 #include "tests/support/engine_fixture.h"
 
 namespace veltrane {
@@ -17,15 +22,37 @@ const std::string kThreeEnds =
 
 class FileChoiceTest : public EngineTest {};
 
+// The test's folder under a name of a known, short length, whatever the length
+// of the temporary folder's path: the folder held open and reached through its
+// descriptor's entry under /proc.
+class ShortFolder {
+ public:
+  explicit ShortFolder(const std::string& folder)
+      : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~ShortFolder() {
+    if (fd_ >= 0) close(fd_);
+  }
+  ShortFolder(const ShortFolder&) = delete;
+  ShortFolder& operator=(const ShortFolder&) = delete;
+  // "/proc/self/fd/N/", or "" when the folder could not be opened.
+  std::string path() const { return fd_ < 0 ? "" : "/proc/self/fd/" + std::to_string(fd_) + "/"; }
+
+ private:
+  int fd_;
+};
+
 TEST_F(FileChoiceTest, AcceptedFileIsCopiedWithCrLfAndLabelled) {
+  ShortFolder folder(dir_.folder());
+  ASSERT_NE(folder.path(), "");
   // LF line ends and no final line break: read like the CR LF twin.
-  const std::string path = dir_.Write("a.mech", "ELEMENTS\nH\nEND\nSPECIES\nEND\nREACTIONS\nEND");
+  dir_.Write("a.mech", "ELEMENTS\nH\nEND\nSPECIES\nEND\nREACTIONS\nEND");
+  const std::string path = folder.path() + "a.mech";
   Choose(1, path);
   const ModPubVar& s = engine_.state();
   EXPECT_EQ(s.MechanismPath1, path);
   EXPECT_EQ(s.MechanismName1, "a.mech");
-  EXPECT_EQ(s.WorkFolder, dir_.folder());
-  EXPECT_EQ(s.WorkCopyPath1, dir_.PathOf("tempo.velt"));
+  EXPECT_EQ(s.WorkFolder, folder.path());
+  EXPECT_EQ(s.WorkCopyPath1, folder.path() + "tempo.velt");
   EXPECT_EQ(dir_.Read("tempo.velt"),
             Crlf({"ELEMENTS", "H", "END", "SPECIES", "END", "REACTIONS", "END"}));
   EXPECT_TRUE(window_.messages().empty());
@@ -35,18 +62,18 @@ TEST_F(FileChoiceTest, AcceptedFileIsCopiedWithCrLfAndLabelled) {
   EXPECT_EQ(r.filter, "RXN Files (*.RXN)|*.rxn|MECH Files (*.MECH)|*.mech|All Files (*.*)|*.*|");
   EXPECT_EQ(r.filter_index, 1);
   EXPECT_EQ(r.initial_folder.back(), '/');
-  if (path.size() < 50) {
-    EXPECT_EQ(window_.label(Label::FirstLbl), "Loaded: " + path);
-  }
+  EXPECT_EQ(window_.label(Label::FirstLbl), "Loaded: " + path);
 }
 
 TEST_F(FileChoiceTest, LabelIsShortenedFromFiftyCharacters) {
-  // Pad the folder so that the whole path has exactly 49, then 50 characters.
-  const std::string base = dir_.folder();
+  // Paths of exactly 49 and 50 characters, whatever the temporary folder's.
+  ShortFolder folder(dir_.folder());
+  const std::string base = folder.path();
+  ASSERT_NE(base, "");
   for (std::size_t length : {49u, 50u}) {
-    ASSERT_LT(base.size() + 8, length);
     const std::string name = std::string(length - base.size() - 4, 'm') + ".rxn";
-    const std::string path = dir_.Write(name, kThreeEnds);
+    dir_.Write(name, kThreeEnds);
+    const std::string path = base + name;
     ASSERT_EQ(path.size(), length);
     Choose(2, path);
     const std::string want = length == 49 ? "Loaded: " + path : "Loaded: /[...]/" + name;
@@ -109,11 +136,89 @@ TEST_F(FileChoiceTest, UnwritableFolderLeavesTheMechanismNotChosen) {
   EXPECT_EQ(window_.label(Label::FirstLbl), "");
 }
 
-TEST_F(FileChoiceTest, ChoosingAWorkingCopyItselfDestroysNothing) {
-  const std::string path = dir_.Write("tempo.velt", kThreeEnds);
+// A mechanism named like a working copy or a work file would be overwritten by
+// the program itself: it is refused before anything is read or written.
+TEST_F(FileChoiceTest, ProgramFileNamesAreRefusedAndLeftUnchanged) {
+  struct Case {
+    int button;
+    const char* name;
+  };
+  const Case cases[] = {{1, "tempo.velt"},
+                        {2, "tempo.velt"},
+                        {2, "tempo2.velt"},
+                        {1, "react1an2.int"},
+                        {2, "r2anr1xxx.int"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const std::string path = dir.Write(c.name, kThreeEnds);
+    const std::size_t shown = window_.messages().size();
+    Choose(c.button, path);
+    ASSERT_EQ(window_.messages().size(), shown + 1);
+    const ShownMessage& m = window_.messages().back();
+    EXPECT_EQ(m.text, std::string(msg::kReservedName) + "\r\n" + path);
+    EXPECT_EQ(m.title, c.button == 1 ? "Error !" : "Error!");
+    EXPECT_EQ(m.icon, Icon::kCritical);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{c.name}) << "nothing is written";
+    EXPECT_EQ(dir.Read(c.name), kThreeEnds);
+    EXPECT_TRUE(
+        (c.button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
+    EXPECT_EQ(window_.label(c.button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+  }
+  EXPECT_EQ(window_.error_window_shown(), 0);
+}
+
+TEST_F(FileChoiceTest, OneFileForBothMechanismsGivesTwoCopiesSideBySide) {
+  const std::string path = dir_.Write("same.mech", kThreeEnds);
   Choose(1, path);
+  Choose(2, path);
+  EXPECT_EQ(engine_.state().WorkCopyPath1, dir_.PathOf("tempo.velt"));
+  EXPECT_EQ(engine_.state().WorkCopyPath2, dir_.PathOf("tempo2.velt"));
   EXPECT_EQ(dir_.Read("tempo.velt"), kThreeEnds);
-  EXPECT_EQ(engine_.state().WorkCopyPath1, path);
+  EXPECT_EQ(dir_.Read("tempo2.velt"), kThreeEnds);
+  EXPECT_TRUE(window_.messages().empty());
+}
+
+// A pipe or a device is refused at once (a pipe with no writer would otherwise
+// hold the program for ever, a device such as /dev/zero never end), and so is
+// a file too large to read; the user is told why and nothing is written.
+TEST_F(FileChoiceTest, WhatCannotBeReadWholeIsRefusedWithAMessage) {
+  ASSERT_EQ(mkfifo(dir_.PathOf("pipe.mech").c_str(), 0600), 0);
+  const std::string huge = dir_.Write("huge.mech", "");
+  ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxReadableFileSize + 1)), 0);
+  for (const std::string& path : {dir_.PathOf("pipe.mech"), std::string("/dev/zero"), huge}) {
+    SCOPED_TRACE(path);
+    const std::size_t shown = window_.messages().size();
+    Choose(2, path);
+    ASSERT_EQ(window_.messages().size(), shown + 1);
+    EXPECT_NE(window_.messages().back().text.find(path), std::string::npos);
+    EXPECT_EQ(window_.messages().back().title, "Error!");
+    EXPECT_TRUE(engine_.state().WorkCopyPath2.empty());
+    EXPECT_EQ(window_.label(Label::SecondLbl), "");
+  }
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"huge.mech", "pipe.mech"}));
+  EXPECT_EQ(window_.error_window_shown(), 0);
+}
+
+// Memory that runs out while a file is read or copied ends the choice, told in
+// plain words; the mechanism is then not chosen, even if it was before.
+TEST_F(FileChoiceTest, AllocationFailureGivesAFailedChoiceWithAMessage) {
+  std::vector<std::string> lines = {"ELEMENTS", "H", "END", "SPECIES", "H2", "END", "REACTIONS"};
+  for (int i = 0; i < 40000; ++i) lines.push_back("H+H<=>H2 1.0E12 0.0 " + std::to_string(i));
+  lines.push_back("END");
+  const std::string path = dir_.Write("big.mech", Crlf(lines));
+  Choose(1, path);
+  ASSERT_FALSE(engine_.state().WorkCopyPath1.empty());
+  {
+    testing::FailLargeAllocations no_memory(256 * 1024);  // the file is over 1 MB
+    Choose(1, path);
+    EXPECT_GT(no_memory.failures(), 0);
+  }
+  EXPECT_EQ(window_.messages(),
+            (std::vector<ShownMessage>{{std::string(msg::kChoiceOutOfMemory) + "\r\n" + path,
+                                        "Error !", Icon::kCritical}}));
+  EXPECT_TRUE(engine_.state().WorkCopyPath1.empty());
+  EXPECT_EQ(window_.label(Label::FirstLbl), "");
 }
 
 TEST_F(FileChoiceTest, EveryChoiceEmptiesTheOutputLabelFirst) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "common/messages.h"
+#include "tests/support/allocation_failure.h"
 #include "tests/support/engine_fixture.h"
 
 namespace veltrane {
@@ -83,32 +87,75 @@ TEST_F(RunEntryTest, CapturesTheSettings) {
   EXPECT_EQ(s.TemperatureT2, 1500);
 }
 
-TEST_F(RunEntryTest, StartTimeIsOneClockReading) {
+// The start minute and second are those of the local time: with the zone
+// pinned 5 hours 45 minutes east of UTC, 08:00:37 UTC starts at minute 45.
+TEST_F(RunEntryTest, StartTimeIsOneLocalClockReading) {
   ChooseBoth();
-  const auto t = std::chrono::system_clock::from_time_t(1800000000);  // some whole second
-  clock_.Set(t + std::chrono::milliseconds(999));
+  const char* saved = std::getenv("TZ");
+  const std::string saved_tz = saved != nullptr ? saved : "";
+  setenv("TZ", "XST-5:45", 1);
+  tzset();
+  const auto t = std::chrono::system_clock::from_time_t(1800000000 + 37) +  // 08:00:37 UTC
+                 std::chrono::milliseconds(999);
+  clock_.Set(t);
   engine_.RunCmd_Click();
-  std::time_t tt = std::chrono::system_clock::to_time_t(t);
-  std::tm local{};
-  localtime_r(&tt, &local);
-  EXPECT_EQ(engine_.state().StartMinute, local.tm_min);
-  EXPECT_EQ(engine_.state().StartSecond, local.tm_sec);
-  EXPECT_EQ(engine_.state().StartTime, t + std::chrono::milliseconds(999));
+  if (saved != nullptr) {
+    setenv("TZ", saved_tz.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+  EXPECT_EQ(engine_.state().StartMinute, 45);
+  EXPECT_EQ(engine_.state().StartSecond, 37);
+  EXPECT_EQ(engine_.state().StartTime, t);
 }
 
-TEST_F(RunEntryTest, CustomTemperatureOverflowAbortsTheRun) {
+TEST_F(RunEntryTest, CustomTemperatureOutOfRangeAbortsTheRun) {
   ChooseBoth();
   window_.Select(Option::OptB5);
-  window_.Type(TextBox::T1txt, "9E99");
-  engine_.RunCmd_Click();
-  ASSERT_EQ(window_.messages().size(), 2u);
-  EXPECT_EQ(window_.messages()[0].text, std::string(msg::kTemperatureOverflow));
-  EXPECT_EQ(window_.messages()[1],
-            (ShownMessage{"An unexpected error happened during the comparison process.\r\n"
-                          "Try to detect the problem or contact the authors of this software tool.",
-                          "Error", Icon::kCritical}));
+  // Too large for 16 bits, or even for a double.
+  for (const std::string& t1 : {std::string("99999"), std::string("9E99"), std::string(400, '9'),
+                                "1" + std::string(309, '0'), "-" + std::string(400, '9')}) {
+    SCOPED_TRACE(t1.substr(0, 12));
+    window_.Type(TextBox::T1txt, t1);
+    const std::size_t shown = window_.messages().size();
+    engine_.RunCmd_Click();
+    ASSERT_EQ(window_.messages().size(), shown + 2);
+    EXPECT_EQ(window_.messages()[shown].text, std::string(msg::kTemperatureOverflow));
+    EXPECT_EQ(
+        window_.messages()[shown + 1],
+        (ShownMessage{"An unexpected error happened during the comparison process.\r\n"
+                      "Try to detect the problem or contact the authors of this software tool.",
+                      "Error", Icon::kCritical}));
+    EXPECT_EQ(engine_.state().RunPending, 0);
+    EXPECT_FALSE(window_.bar_visible());
+  }
+}
+
+// Memory running out in the middle of a run is told in plain words, never as
+// the failure's own text, and the run ends in the abort routine, which deletes
+// the work files written so far.
+TEST_F(RunEntryTest, MemoryRunningOutEndsTheRunInPlainWords) {
+  std::vector<std::string> reactions;
+  for (int i = 0; i < 40000; ++i) reactions.push_back("H+O<=>OH 1 0 " + std::to_string(i));
+  Choose(1, dir_.Write("one.mech", Mechanism({"H   O"}, {"H2"}, {"H+O<=>OH 1 0 0"})));
+  Choose(2, dir_.Write("two.mech", Mechanism({"H"}, {"H2"}, reactions)));
+  dir_.Write("notes.int", "mine\r\n");
+  {
+    // The second working copy, over 1 MB, is read once the first is split.
+    testing::FailLargeAllocations no_memory(256 * 1024);
+    engine_.RunCmd_Click();
+    EXPECT_GT(no_memory.failures(), 0);
+  }
+  EXPECT_EQ(window_.messages(),
+            (std::vector<ShownMessage>{
+                {"The comparison needs more memory than is available.", "Error", Icon::kCritical},
+                {"An unexpected error happened during the comparison process.\r\n"
+                 "Try to detect the problem or contact the authors of this software tool.",
+                 "Error", Icon::kCritical}}));
   EXPECT_EQ(engine_.state().RunPending, 0);
-  EXPECT_FALSE(window_.bar_visible());
+  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"notes.int", "one.mech", "tempo.velt",
+                                                    "tempo2.velt", "two.mech"}));
 }
 
 TEST_F(RunEntryTest, WorkingCopyThatLostItsEndLinesAbortsAndLeavesNoWorkFile) {

@@ -1,5 +1,9 @@
 #include "tests/support/recording_window.h"
 
+#include <string>
+
+#include "engine/run_state.h"
+
 namespace veltrane::testing {
 
 const char* IconName(Icon icon) {
@@ -33,8 +37,8 @@ const char* LabelName(Label label) {
 RecordingWindow::RecordingWindow() {
   options_[Option::OptB2] = true;
   options_[Option::OptB4] = true;
-  texts_[TextBox::T1txt] = "1000";
-  texts_[TextBox::T2txt] = "1500";
+  texts_[TextBox::T1txt] = std::to_string(kDefaultTemperatureT1);
+  texts_[TextBox::T2txt] = std::to_string(kDefaultTemperatureT2);
   texts_[TextBox::percentage] = "2";
   texts_[TextBox::Text1] = "elemspec.txt";
   texts_[TextBox::Text2] = "plusm.txt";
