@@ -41,6 +41,8 @@ inline constexpr std::string_view kCapacityLine3 = "Please, contact Dr. Quenby o
 inline constexpr std::string_view kFailureTitle = "Error";
 inline constexpr std::string_view kTemperatureOverflow =
     "A customised temperature does not fit between -32768 and 32767 K.";
+inline constexpr std::string_view kNoEnergyUnit =
+    "No unit of activation energy is chosen (J/mol, cal/mol or Kelvin).";
 
 inline constexpr std::string_view kOpenTitle1 = "Select the first file...";
 inline constexpr std::string_view kOpenTitle2 = "Select the second file...";
