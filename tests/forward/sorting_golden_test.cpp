@@ -1,5 +1,6 @@
-// Whole runs through the headless driver up to the end of the same-direction
-// sorting: the common list with its "(#)" lines, both residue lists and both
+// Whole runs through the headless driver, checked at the end of the
+// same-direction sorting: the common list with its "(#)" lines (and the
+// sections the tolerance test appends after them), both residue lists and both
 // lists left after the pairs are removed, byte for byte.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ReadBytes;
 using testing::TempDir;
+using testing::WithFolderToken;
 
 // Runs the driver in `folder` and answers what it printed.
 std::string RunHeadless(const std::string& first, const std::string& second) {
@@ -37,12 +39,12 @@ TEST(SortingGoldenTest, SmallMechanisms) {
     std::filesystem::copy_file(data + name, dir.PathOf(name));
   }
   const std::string output = RunHeadless(dir.PathOf("first.mech"), dir.PathOf("second.mech"));
-  EXPECT_EQ(output, "PROGRESS 10 20 30 40 50 60 70\n");
+  EXPECT_EQ(output, "PROGRESS 10 20 30 40 50 60 70 120 130\n");
   for (const char* name :
        {"comcom.int", "r1an2c.int", "r2an1c.int", "r1anr2xxx.int", "r2anr1xxx.int"}) {
     const std::string want = ReadBytes(data + "expected/" + name);
     ASSERT_FALSE(want.empty()) << name;
-    EXPECT_EQ(dir.Read(name), want) << name;
+    EXPECT_EQ(WithFolderToken(dir.Read(name), dir.folder()), want) << name;
   }
 }
 

@@ -1,7 +1,8 @@
 // Whole-run golden tests: each folder under tests/data/golden/ holds two
 // mechanisms, a file "args" with the driver's arguments (file names are taken
 // from the folder), and expected/ with the files the run must leave, compared
-// byte for byte, and stdout.txt, what the driver prints. Setting
+// byte for byte once the run's folder is written "<folder>/" (reports name
+// the mechanisms' full paths), and stdout.txt, what the driver prints. Setting
 // VELTRANE_REGENERATE_GOLDEN=1 rewrites expected/ from the actual run, for a
 // change whose new output has been read and found right.
 
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::TempDir;
+using testing::WithFolderToken;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -52,7 +54,7 @@ void RunCase(const fs::path& case_dir) {
       const std::string name = entry.path().filename().string();
       const std::string actual =
           name == "stdout.txt" ? ReadBytes(stdout_path) : ReadBytes(run.PathOf(name));
-      std::ofstream(entry.path(), std::ios::binary) << actual;
+      std::ofstream(entry.path(), std::ios::binary) << WithFolderToken(actual, run.folder());
     }
     return;
   }
@@ -62,7 +64,8 @@ void RunCase(const fs::path& case_dir) {
       EXPECT_EQ(ReadBytes(stdout_path), ReadBytes(entry.path().string())) << name;
     } else {
       ASSERT_TRUE(run.Exists(name)) << name << " was not written";
-      EXPECT_EQ(run.Read(name), ReadBytes(entry.path().string())) << name;
+      EXPECT_EQ(WithFolderToken(run.Read(name), run.folder()), ReadBytes(entry.path().string()))
+          << name;
     }
   }
 }
