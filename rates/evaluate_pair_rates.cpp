@@ -1,5 +1,6 @@
 #include "rates/evaluate_pair_rates.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,25 +14,31 @@ namespace veltrane {
 
 namespace {
 
-// The value of a number cell; a cell holding kNoValue is not a number.
-double CellValue(const std::string& cell) {
-  if (cell == kNoValue) return std::numeric_limits<double>::quiet_NaN();
-  return ReadNumber(cell);
+// One member's rate constant at one temperature: the cell's text and the value
+// a reader of the cell gets back (NaN for kNoValue).
+struct StoredRate {
+  std::string text;
+  double value;
+};
+
+// A, n and Ea of one member, read from its three cells.
+using Parameters = std::array<double, 3>;
+
+Parameters ReadParameters(const WorkTable& table, std::int64_t row, int first_column) {
+  return {ReadNumber(table.Get(row, first_column)), ReadNumber(table.Get(row, first_column + 1)),
+          ReadNumber(table.Get(row, first_column + 2))};
 }
 
-std::string RateCell(const WorkTable& table, std::int64_t row, int first_parameter, int t,
-                     double gas_constant) {
-  const double k = RateConstant(ReadNumber(table.Get(row, first_parameter)),
-                                ReadNumber(table.Get(row, first_parameter + 1)),
-                                ReadNumber(table.Get(row, first_parameter + 2)), t, gas_constant);
-  return StoredNumberText(k);
+StoredRate Rate(const Parameters& p, int t, double gas_constant) {
+  StoredRate rate{StoredNumberText(RateConstant(p[0], p[1], p[2], t, gas_constant)), 0.0};
+  rate.value =
+      rate.text == kNoValue ? std::numeric_limits<double>::quiet_NaN() : ReadNumber(rate.text);
+  return rate;
 }
 
-std::string LogRatioCell(const WorkTable& table, std::int64_t row, int k1_column, int k2_column,
-                         int t) {
+std::string LogRatioCell(const StoredRate& k1, const StoredRate& k2, int t) {
   if (t <= 0) return std::string(kNoValue);
-  const std::optional<double> ratio =
-      RateLogRatio(CellValue(table.Get(row, k1_column)), CellValue(table.Get(row, k2_column)));
+  const std::optional<double> ratio = RateLogRatio(k1.value, k2.value);
   return ratio ? StoredNumberText(*ratio) : std::string(kNoValue);
 }
 
@@ -50,12 +57,18 @@ std::optional<double> RateLogRatio(double k1, double k2) {
 void EvaluatePairRates(WorkTable& table, std::int64_t rows, int t1, int t2, double gas_constant) {
   using namespace pair_column;
   for (std::int64_t r = 1; r <= rows; ++r) {
-    table.Set(r, kK1AtT1, RateCell(table, r, kA1, t1, gas_constant));
-    table.Set(r, kK1AtT2, RateCell(table, r, kA1, t2, gas_constant));
-    table.Set(r, kK2AtT1, RateCell(table, r, kA2, t1, gas_constant));
-    table.Set(r, kK2AtT2, RateCell(table, r, kA2, t2, gas_constant));
-    table.Set(r, kLogRatioAtT1, LogRatioCell(table, r, kK1AtT1, kK2AtT1, t1));
-    table.Set(r, kLogRatioAtT2, LogRatioCell(table, r, kK1AtT2, kK2AtT2, t2));
+    const Parameters first = ReadParameters(table, r, kA1);
+    const Parameters second = ReadParameters(table, r, kA2);
+    StoredRate k1_t1 = Rate(first, t1, gas_constant);
+    StoredRate k1_t2 = Rate(first, t2, gas_constant);
+    StoredRate k2_t1 = Rate(second, t1, gas_constant);
+    StoredRate k2_t2 = Rate(second, t2, gas_constant);
+    table.Set(r, kLogRatioAtT1, LogRatioCell(k1_t1, k2_t1, t1));
+    table.Set(r, kLogRatioAtT2, LogRatioCell(k1_t2, k2_t2, t2));
+    table.Set(r, kK1AtT1, std::move(k1_t1.text));
+    table.Set(r, kK1AtT2, std::move(k1_t2.text));
+    table.Set(r, kK2AtT1, std::move(k2_t1.text));
+    table.Set(r, kK2AtT2, std::move(k2_t2.text));
   }
 }
 
