@@ -13,6 +13,8 @@
 #include "forward/pair_common_reactions.h"
 #include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
+#include "rates/apply_rate_tolerance.h"
+#include "rates/pair_and_report_common.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 #include "tests/support/recording_window.h"
@@ -26,13 +28,15 @@ using veltrane::testing::RecordingWindow;
 using veltrane::testing::TempDir;
 
 // Two generated mechanisms in a folder, chosen in an engine that has run the
-// comparison once (so every work file of the stages timed here exists).
+// comparison once (so every work file of the stages timed here exists), with
+// the numerical test run at the default temperatures or skipped.
 class PreparedRun {
  public:
-  explicit PreparedRun(const MechanismOptions& options) {
+  explicit PreparedRun(const MechanismOptions& options, bool skip_test = false) {
     const MechanismPair pair = GenerateMechanismPair(options);
     first_ = dir_.Write("first.mech", pair.first);
     second_ = dir_.Write("second.mech", pair.second);
+    if (skip_test) window_.Select(Option::OptB3);
     engine_.Form_Load();
     window_.AnswerOpenDialogWith(first_);
     window_.AnswerOpenDialogWith(second_);
@@ -48,6 +52,7 @@ class PreparedRun {
            std::find(values.begin(), values.end(), 40) != values.end();
   }
   Engine& engine() { return engine_; }
+  const TempDir& dir() const { return dir_; }
   RecordingWindow& window() { return window_; }
   std::int64_t LinesOf(const std::string& name) const {
     return static_cast<std::int64_t>(ReadLines(dir_.PathOf(name)).size());
@@ -137,11 +142,13 @@ BENCHMARK(BM_VariantStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisec
 
 // ---- Second reaction comparison and sorting out ----------------------------
 
-// The whole run as far as the removal of paired reactions.
+// The whole run as far as it goes, through the removal of paired reactions.
 void RunToSorting(benchmark::State& state, const MechanismOptions& options) {
   PreparedRun run(options);
   const std::vector<int>& values = run.window().set_values();
-  if (!run.Completed() || values.back() != 70) state.SkipWithError("the run did not complete");
+  if (!run.Completed() || std::find(values.begin(), values.end(), 70) == values.end()) {
+    state.SkipWithError("the run did not complete");
+  }
   for (auto _ : state) run.engine().RunCmd_Click();
   state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("r1an2a.int"));
   state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("r2an1a.int"));
@@ -182,6 +189,70 @@ void BM_SortingStagesMostlyUnmatched(benchmark::State& state) {
   SortingStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_SortingStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+
+// ---- Final pairing, tolerance test and removal of identical pairs ----------
+
+// The generated pairs with the same equation differ by a factor 1.5 to 2.5 in
+// A; a tolerance of 30 % finds about half of them identical, so that the
+// removal of identical pairs has work to do.
+constexpr const char* kBenchTolerance = "30";
+
+// The whole run as far as it goes, with the numerical test run or skipped.
+void WholeRun(benchmark::State& state, const MechanismOptions& options, bool skip_test) {
+  PreparedRun run(options, skip_test);
+  run.window().Type(TextBox::percentage, kBenchTolerance);
+  const std::vector<int>& values = run.window().set_values();
+  if (!run.Completed() || values.back() != (skip_test ? 70 : 130)) {
+    state.SkipWithError("the run did not complete");
+  }
+  for (auto _ : state) run.engine().RunCmd_Click();
+  state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
+  if (!skip_test) state.counters["identical"] = static_cast<double>(run.LinesOf("r2rfile2.int"));
+  state.counters["unique1"] = static_cast<double>(run.ReactionsOf("r1anr2.int"));
+  state.counters["unique2"] = static_cast<double>(run.ReactionsOf("r2anr1.int"));
+}
+
+void BM_WholeRunTested(benchmark::State& state) {
+  WholeRun(state, Realistic(static_cast<int>(state.range(0))), false);
+}
+BENCHMARK(BM_WholeRunTested)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRunSkipped(benchmark::State& state) {
+  WholeRun(state, Realistic(static_cast<int>(state.range(0))), true);
+}
+BENCHMARK(BM_WholeRunSkipped)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// The final pairing and, with the test, the rate evaluation, the tolerance
+// test and the removal of identical pairs, on the files the earlier stages
+// left. The common list, to which these stages append, is put back before each
+// round, so that it does not grow.
+void FinalStages(benchmark::State& state, const MechanismOptions& options, bool skip_test) {
+  PreparedRun run(options, skip_test);
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  run.window().Type(TextBox::percentage, kBenchTolerance);
+  Engine& engine = run.engine();
+  const std::string comcom = run.dir().Read("comcom.int");
+  for (auto _ : state) {
+    state.PauseTiming();
+    run.dir().Write("comcom.int", comcom);
+    state.ResumeTiming();
+    engine.state().RunPending = 1;
+    PairAndReportCommon(engine);
+    ApplyRateTolerance(engine);
+  }
+  state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
+  if (!skip_test) state.counters["identical"] = static_cast<double>(run.LinesOf("r2rfile2.int"));
+}
+
+void BM_FinalStagesTested(benchmark::State& state) {
+  FinalStages(state, MostlyUnmatched(static_cast<int>(state.range(0))), false);
+}
+BENCHMARK(BM_FinalStagesTested)->Arg(4200)->Unit(benchmark::kMillisecond);
+
+void BM_FinalStagesSkipped(benchmark::State& state) {
+  FinalStages(state, MostlyUnmatched(static_cast<int>(state.range(0))), true);
+}
+BENCHMARK(BM_FinalStagesSkipped)->Arg(4200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrane::bench

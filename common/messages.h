@@ -46,6 +46,8 @@ inline constexpr std::string_view kPairCapacityLine2 = "exceed the limit of 1500
 inline constexpr std::string_view kFailureTitle = "Error";
 inline constexpr std::string_view kTemperatureOverflow =
     "A customised temperature does not fit between -32768 and 32767 K.";
+inline constexpr std::string_view kNoEnergyUnit =
+    "No unit of activation energy is chosen (J/mol, cal/mol or Kelvin).";
 
 // A choice refused before anything is written; the path follows on the next
 // line. Shown under the refusal title of the mechanism being chosen.

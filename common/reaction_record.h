@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/work_table.h"
+
 namespace veltrane {
 
 // A record of the pairing files: a reaction line or one of its writings with
@@ -50,5 +52,10 @@ using PairRecord = std::array<std::string, kPairRecordFields>;
 // Reads one pair line into its nine fields (missing fields empty, extra
 // fields ignored).
 PairRecord ReadPairRecord(std::string_view line);
+
+// The pair table: loads pair records into rows 1..pair_lines.size() of
+// `table`, the nine fields of each record into columns 1 to 9. One record a
+// line, so a malformed record never shifts the rows after it.
+void LoadPairTable(WorkTable& table, const std::vector<std::string>& pair_lines);
 
 }  // namespace veltrane

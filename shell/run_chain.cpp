@@ -2,6 +2,8 @@
 #include "forward/pair_common_reactions.h"
 #include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
+#include "rates/apply_rate_tolerance.h"
+#include "rates/pair_and_report_common.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 
@@ -9,12 +11,9 @@ namespace veltrane {
 
 const std::vector<Stage>& RunChain() {
   static const std::vector<Stage> kChain = {
-      &SplitIdenticalReactions,
-      &WriteReorderedVariantsFirst,
-      &WriteReorderedVariantsSecond,
-      &MatchReorderedReactions,
-      &PairCommonReactions,
-      &RemovePairedReactions,
+      &SplitIdenticalReactions, &WriteReorderedVariantsFirst, &WriteReorderedVariantsSecond,
+      &MatchReorderedReactions, &PairCommonReactions,         &RemovePairedReactions,
+      &PairAndReportCommon,     &ApplyRateTolerance,
   };
   return kChain;
 }

@@ -2,8 +2,9 @@
 // tests/data/golden/ holds two mechanisms, a file "args" with the headless
 // driver's arguments (a word naming a file of the folder is given as that
 // file's path), and expected/: every file the run must leave beside the
-// mechanisms, compared byte for byte, and stdout.txt, what the driver prints,
-// with the run's folder written "<folder>/". A file the run leaves that
+// mechanisms, and stdout.txt, what the driver prints, compared byte for byte
+// once the run's folder is written "<folder>/" (reports name the mechanisms'
+// full paths). A file the run leaves that
 // expected/ does not hold fails the case as much as a missing one.
 //
 // VELTRANE_REGENERATE_GOLDEN=1 rewrites expected/ from the actual runs and then
@@ -29,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::TempDir;
+using testing::WithFolderToken;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
@@ -43,14 +45,6 @@ std::set<std::string> FileNames(const fs::path& folder) {
     names.insert(entry.path().filename().string());
   }
   return names;
-}
-
-std::string ReplaceAllOf(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
 }
 
 bool Regenerating() {
@@ -77,7 +71,7 @@ void RunCase(const fs::path& case_dir) {
   const std::string stdout_path = out.PathOf("stdout.txt");
   command += " > '" + stdout_path + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const std::string printed = ReplaceAllOf(ReadBytes(stdout_path), run.folder(), "<folder>/");
+  const std::string printed = WithFolderToken(ReadBytes(stdout_path), run.folder());
 
   std::set<std::string> left;
   for (const std::string& name : FileNames(run.folder())) {
@@ -88,7 +82,10 @@ void RunCase(const fs::path& case_dir) {
     fs::remove_all(expected);
     fs::create_directory(expected);
     std::ofstream(expected / "stdout.txt", std::ios::binary) << printed;
-    for (const std::string& name : left) fs::copy_file(run.PathOf(name), expected / name);
+    for (const std::string& name : left) {
+      std::ofstream(expected / name, std::ios::binary)
+          << WithFolderToken(run.Read(name), run.folder());
+    }
     ADD_FAILURE() << "expected/ rewritten: read every file against the documents, then run "
                      "again without VELTRANE_REGENERATE_GOLDEN";
     return;
@@ -99,7 +96,9 @@ void RunCase(const fs::path& case_dir) {
   EXPECT_EQ(left, want) << "the files the run left";
   for (const std::string& name : want) {
     if (left.count(name) != 0) {
-      EXPECT_EQ(run.Read(name), ReadBytes((expected / name).string())) << name;
+      EXPECT_EQ(WithFolderToken(run.Read(name), run.folder()),
+                ReadBytes((expected / name).string()))
+          << name;
     }
   }
 }

@@ -53,6 +53,16 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string WithFolderToken(const std::string& bytes, const std::string& folder) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t hit; !folder.empty() && (hit = bytes.find(folder, pos)) != std::string::npos;
+       pos = hit + folder.size()) {
+    out.append(bytes, pos, hit - pos).append("<folder>/");
+  }
+  return out.append(bytes, pos, std::string::npos);
+}
+
 }  // namespace veltrane::testing
 
 namespace veltrane::testing {

@@ -34,6 +34,11 @@ std::string Crlf(const std::vector<std::string>& lines);
 // Reads a whole file as bytes; empty when it cannot be read.
 std::string ReadBytes(const std::string& path);
 
+// `bytes` with every occurrence of `folder` (a run's temporary folder, ending
+// in "/") written as "<folder>/", so that a file naming the paths of its run
+// compares equal to an expected file from another run.
+std::string WithFolderToken(const std::string& bytes, const std::string& folder);
+
 }  // namespace veltrane::testing
 
 namespace veltrane::testing {

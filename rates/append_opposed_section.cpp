@@ -1,0 +1,24 @@
+#include "rates/append_opposed_section.h"
+
+#include <algorithm>
+
+#include "common/text_ops.h"
+#include "rates/list_lines.h"
+
+namespace veltrane {
+
+std::vector<std::string> ReadOpposedList(const ModPubVar& s) {
+  if (s.ComcomInvPath.empty()) return {};
+  return ReadLines(s.ComcomInvPath);
+}
+
+void AppendOpposedSection(TextWriter& comcom, const std::vector<std::string>& opposed, int stars) {
+  const auto reactions = std::count_if(opposed.begin(), opposed.end(),
+                                       [](const std::string& line) { return Holds(line, "=>"); });
+  comcom.WriteLine(CountText(reactions) +
+                   " Reactions that are written in opposing directions in the opposing mechanisms");
+  comcom.WriteLine(std::string(static_cast<std::size_t>(stars), '*'));
+  for (const std::string& line : opposed) comcom.WriteLine(OpposedSectionLine(line));
+}
+
+}  // namespace veltrane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/text_file.h"
+#include "engine/run_state.h"
+
+namespace veltrane {
+
+// The lines of the list of reactions written in opposite directions in the two
+// mechanisms (comcominv.int), or none when no such list was recorded in this
+// run (its path is unset). Throws RunFailure when the list cannot be read.
+std::vector<std::string> ReadOpposedList(const ModPubVar& s);
+
+// AppendOpposedSection: adds to the common list the reactions written in
+// opposite directions: the count text of the lines holding "=>" and
+// " Reactions that are written in opposing directions in the opposing
+// mechanisms", a line of `stars` "*", then every line of the list, none left
+// out, as OpposedSectionLine shows it.
+void AppendOpposedSection(TextWriter& comcom, const std::vector<std::string>& opposed, int stars);
+
+}  // namespace veltrane

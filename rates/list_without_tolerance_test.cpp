@@ -1,0 +1,62 @@
+#include "rates/list_without_tolerance_test.h"
+
+#include "common/text_file.h"
+#include "common/text_ops.h"
+#include "common/work_file_names.h"
+#include "rates/append_opposed_section.h"
+#include "rates/list_lines.h"
+#include "rates/not_in_list.h"
+
+namespace veltrane {
+
+namespace {
+
+constexpr int kListStars = 15;
+
+void WriteFinalList(RunContext& context, const std::string& residue_path, std::string& path,
+                    std::string_view file_name, const std::string& own_name,
+                    const std::string& other_name, std::string& reactions,
+                    std::string& duplicates) {
+  const ModPubVar& s = context.state();
+  path = s.WorkFolder + std::string(file_name);
+  const NotInListCounts counts =
+      WriteNotInList(context.created_files(), path, "In " + own_name + "& not in " + other_name,
+                     kListStars, ReadLines(residue_path));
+  reactions = CountText(counts.reactions);
+  duplicates = CountText(counts.duplicates);
+}
+
+}  // namespace
+
+void ListWithoutToleranceTest(RunContext& context, const std::vector<std::string>& pairs) {
+  ModPubVar& s = context.state();
+  context.MSFlexGrid1().Clear();
+  context.MSFlexGrid2().Clear();
+
+  s.ComreacPath = s.WorkFolder + std::string(work_file::kComreac);
+  TextWriter comreac(context.created_files(), s.ComreacPath, TextWriter::Mode::kOutput);
+  comreac.WriteLine(s.MechanismName1 + " vs " + s.MechanismName2);
+  comreac.WriteLine("Reactions that appear in both mechanisms");
+  comreac.WriteLine("but with different rate constants expressions");
+  comreac.WriteLine(std::string(45, '*'));
+  TextWriter comcom(context.created_files(), s.ComcomPath, TextWriter::Mode::kAppend);
+  std::int64_t different = 0;
+  for (const std::string& pair : pairs) {
+    const std::string line = PairListLine(pair);
+    if (Holds(line, "=>")) ++different;
+    comreac.WriteLine(line);
+    comcom.WriteLine(PairReportLine(pair));
+  }
+  s.DifferentRateCount = CountText(different);
+
+  WriteFinalList(context, s.R1an2cPath, s.R1anr2Path, work_file::kR1anr2, s.MechanismName1,
+                 s.MechanismName2, s.ReactionsOnlyIn1, s.DuplicatesOnlyIn1);
+  WriteFinalList(context, s.R2an1cPath, s.R2anr1Path, work_file::kR2anr1, s.MechanismName2,
+                 s.MechanismName1, s.ReactionsOnlyIn2, s.DuplicatesOnlyIn2);
+
+  AppendOpposedSection(comcom, ReadOpposedList(s), 76);
+  comreac.Commit();
+  comcom.Commit();
+}
+
+}  // namespace veltrane

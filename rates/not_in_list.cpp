@@ -1,0 +1,26 @@
+#include "rates/not_in_list.h"
+
+#include "common/notation.h"
+#include "common/text_file.h"
+#include "common/text_ops.h"
+
+namespace veltrane {
+
+NotInListCounts WriteNotInList(CreatedFiles& created, const std::string& path,
+                               const std::string& title, int stars,
+                               const std::vector<std::string>& rows) {
+  NotInListCounts counts;
+  TextWriter list(created, path, TextWriter::Mode::kOutput);
+  list.WriteLine(title);
+  list.WriteLine(std::string(static_cast<std::size_t>(stars), '*'));
+  for (const std::string& row : rows) {
+    const std::string shown = RestoreReactionNotation(row);
+    if (Holds(shown, "=>")) ++counts.reactions;
+    if (BeginsWith(shown, "DUP")) ++counts.duplicates;
+    list.WriteLine(shown);
+  }
+  list.Commit();
+  return counts;
+}
+
+}  // namespace veltrane

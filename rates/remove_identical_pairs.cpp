@@ -1,0 +1,76 @@
+#include "rates/remove_identical_pairs.h"
+
+#include <vector>
+
+#include "common/remove_pairs_from_residues.h"
+#include "common/text_ops.h"
+#include "common/work_file_names.h"
+#include "rates/list_lines.h"
+#include "rates/not_in_list.h"
+#include "rates/pair_table.h"
+
+namespace veltrane {
+
+namespace {
+
+constexpr int kListStars = 37;
+
+void AppendRemovals(TextWriter& comcom, const std::vector<std::string>& removed) {
+  std::int64_t k = 0;
+  for (const std::string& line : removed) comcom.WriteLine(NumberedRemovalLine(++k, line));
+}
+
+void WriteFinalList(RunContext& context, const std::vector<std::string>& rows, std::string& path,
+                    std::string_view file_name, const std::string& own_name,
+                    const std::string& other_name, std::string& reactions,
+                    std::string& duplicates) {
+  path = context.state().WorkFolder + std::string(file_name);
+  const NotInListCounts counts =
+      WriteNotInList(context.created_files(), path, "In " + own_name + " & not in " + other_name,
+                     kListStars, rows);
+  reactions = CountText(counts.reactions);
+  duplicates = CountText(counts.duplicates);
+}
+
+}  // namespace
+
+void RemoveIdenticalPairs(RunContext& context, TextWriter& comcom, std::int64_t identical,
+                          const std::string& percentage_text) {
+  ModPubVar& s = context.state();
+  WorkTable& table = context.MSFlexGrid1();
+  std::vector<PairMembers> pairs;
+  pairs.reserve(static_cast<std::size_t>(identical));
+  for (std::int64_t j = 1; j <= identical; ++j) {
+    pairs.push_back({table.Get(j, pair_column::kFirstMemberLine),
+                     table.Get(j, pair_column::kSecondMemberLine)});
+  }
+  table.Clear();
+  context.MSFlexGrid2().Clear();
+
+  s.R2rfile1Path = s.WorkFolder + std::string(work_file::kR2rfile1);
+  s.R2rfile2Path = s.WorkFolder + std::string(work_file::kR2rfile2);
+  const RemovalResult result = RemovePairsFromResidues(
+      context.created_files(), pairs, {s.R1an2cPath, s.R2an1cPath, s.R2rfile1Path, s.R2rfile2Path});
+
+  comcom.WriteLine("Reactions that are identical within the set tolerance of " + percentage_text +
+                   "%");
+  comcom.WriteLine(std::string(59, '*'));
+  comcom.WriteLine("In " + s.MechanismPath2 + ":");
+  comcom.WriteLine(std::string(22, '*'));
+  AppendRemovals(comcom, result.removed2);
+  comcom.WriteLine("");
+  comcom.WriteLine("In " + s.MechanismPath1 + ":");
+  comcom.WriteLine(std::string(18, '*'));
+  AppendRemovals(comcom, result.removed1);
+
+  WriteFinalList(context, result.remaining2, s.R2anr1Path, work_file::kR2anr1, s.MechanismName2,
+                 s.MechanismName1, s.ReactionsOnlyIn2, s.DuplicatesOnlyIn2);
+  WriteFinalList(context, result.remaining1, s.R1anr2Path, work_file::kR1anr2, s.MechanismName1,
+                 s.MechanismName2, s.ReactionsOnlyIn1, s.DuplicatesOnlyIn1);
+
+  table.Clear();
+  context.MSFlexGrid2().Clear();
+  context.window().SetProgressValue(130);
+}
+
+}  // namespace veltrane
