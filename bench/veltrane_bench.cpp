@@ -13,6 +13,9 @@
 #include "forward/pair_common_reactions.h"
 #include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
+#include "reverse/expand_reversed_orderings.h"
+#include "reverse/prepare_inverse_files.h"
+#include "reverse/split_inverse_reactions.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 #include "tests/support/recording_window.h"
@@ -182,6 +185,40 @@ void BM_SortingStagesMostlyUnmatched(benchmark::State& state) {
   SortingStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_SortingStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+
+// ---- Opposite-direction pass ------------------------------------------------
+
+// The stages of the opposite-direction pass, in the order of the run chain, on
+// the residue lists the same-direction pass left.
+void OppositeDirectionStages(benchmark::State& state, const MechanismOptions& options) {
+  PreparedRun run(options);
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  const Stage stages[] = {&PrepareInverseFiles, &SplitInverseReactions1, &ExpandReversedOrderings1,
+                          &SplitInverseReactions2, &ExpandReversedOrderings2};
+  for (auto _ : state) {
+    run.engine().state().RunPending = 1;
+    for (Stage stage : stages) {
+      if (stage(run.engine()) != StageResult::kContinue) {
+        state.SkipWithError("a stage stopped");
+        break;
+      }
+    }
+  }
+  state.counters["residues1"] = static_cast<double>(run.ReactionsOf("r1an2ainv.int"));
+  state.counters["residues2"] = static_cast<double>(run.ReactionsOf("r2an1ainv.int"));
+  state.counters["writings1"] = static_cast<double>(run.LinesOf("r1an2binv.int"));
+  state.counters["writings2"] = static_cast<double>(run.LinesOf("r2an1binv.int"));
+}
+
+void BM_OppositeDirectionStagesRealistic(benchmark::State& state) {
+  OppositeDirectionStages(state, Realistic(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_OppositeDirectionStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_OppositeDirectionStagesMostlyUnmatched(benchmark::State& state) {
+  OppositeDirectionStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_OppositeDirectionStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrane::bench

@@ -2,12 +2,17 @@
 #include "forward/pair_common_reactions.h"
 #include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
+#include "reverse/expand_reversed_orderings.h"
+#include "reverse/prepare_inverse_files.h"
+#include "reverse/split_inverse_reactions.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 
 namespace veltrane {
 
 const std::vector<Stage>& RunChain() {
+  // One stage a line, in the order they run.
+  // clang-format off
   static const std::vector<Stage> kChain = {
       &SplitIdenticalReactions,
       &WriteReorderedVariantsFirst,
@@ -15,7 +20,13 @@ const std::vector<Stage>& RunChain() {
       &MatchReorderedReactions,
       &PairCommonReactions,
       &RemovePairedReactions,
+      &PrepareInverseFiles,
+      &SplitInverseReactions1,
+      &ExpandReversedOrderings1,
+      &SplitInverseReactions2,
+      &ExpandReversedOrderings2,
   };
+  // clang-format on
   return kChain;
 }
 

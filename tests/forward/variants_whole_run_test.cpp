@@ -1,6 +1,7 @@
 // A whole run through the headless driver on a small pair of mechanisms: the
 // marked lists, the variant files of both mechanisms and the trace, byte for
-// byte.
+// byte. The trace is the one the last variant writer of the run leaves: the
+// second mechanism's reversed writing, over its three residual lines.
 
 #include <gtest/gtest.h>
 
