@@ -14,6 +14,8 @@
 #include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
 #include "reverse/expand_reversed_orderings.h"
+#include "reverse/match_reversed_reactions.h"
+#include "reverse/pair_opposed_reactions.h"
 #include "reverse/prepare_inverse_files.h"
 #include "reverse/split_inverse_reactions.h"
 #include "shell/engine.h"
@@ -92,7 +94,8 @@ MechanismOptions MostlyUnmatched(int reactions) {
 }
 
 // The whole run as far as it goes: intake, element and species comparison,
-// verbatim split and both variant stages.
+// verbatim split, both variant stages, the same-direction sorting and the
+// opposite-direction pass.
 void BM_RunSoFar(benchmark::State& state) {
   PreparedRun run(Realistic(static_cast<int>(state.range(0))));
   if (!run.Completed()) state.SkipWithError("the run did not complete");
@@ -144,7 +147,9 @@ BENCHMARK(BM_VariantStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisec
 void RunToSorting(benchmark::State& state, const MechanismOptions& options) {
   PreparedRun run(options);
   const std::vector<int>& values = run.window().set_values();
-  if (!run.Completed() || values.back() != 70) state.SkipWithError("the run did not complete");
+  if (!run.Completed() || std::find(values.begin(), values.end(), 70) == values.end()) {
+    state.SkipWithError("the run did not complete");
+  }
   for (auto _ : state) run.engine().RunCmd_Click();
   state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("r1an2a.int"));
   state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("r2an1a.int"));
@@ -193,8 +198,10 @@ BENCHMARK(BM_SortingStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisec
 void OppositeDirectionStages(benchmark::State& state, const MechanismOptions& options) {
   PreparedRun run(options);
   if (!run.Completed()) state.SkipWithError("the run did not complete");
-  const Stage stages[] = {&PrepareInverseFiles, &SplitInverseReactions1, &ExpandReversedOrderings1,
-                          &SplitInverseReactions2, &ExpandReversedOrderings2};
+  const Stage stages[] = {&PrepareInverseFiles,      &SplitInverseReactions1,
+                          &ExpandReversedOrderings1, &SplitInverseReactions2,
+                          &ExpandReversedOrderings2, &MatchReversedReactions,
+                          &PairOpposedReactions};
   for (auto _ : state) {
     run.engine().state().RunPending = 1;
     for (Stage stage : stages) {
@@ -208,10 +215,29 @@ void OppositeDirectionStages(benchmark::State& state, const MechanismOptions& op
   state.counters["residues2"] = static_cast<double>(run.ReactionsOf("r2an1ainv.int"));
   state.counters["writings1"] = static_cast<double>(run.LinesOf("r1an2binv.int"));
   state.counters["writings2"] = static_cast<double>(run.LinesOf("r2an1binv.int"));
+  state.counters["orderings"] = static_cast<double>(run.LinesOf("r1combinv.int"));
+  state.counters["opposed"] = static_cast<double>(run.LinesOf("comcominv.int"));
 }
 
+// Realistic, with some reactions of the first mechanism written in the
+// opposite direction in the second.
+MechanismOptions SomeReversed(int reactions) {
+  MechanismOptions options = Realistic(reactions);
+  options.only_in_first = 0.07;
+  options.reversed = 0.08;
+  return options;
+}
+
+void BM_RunSoFarSomeReversed(benchmark::State& state) {
+  PreparedRun run(SomeReversed(static_cast<int>(state.range(0))));
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  for (auto _ : state) run.engine().RunCmd_Click();
+  state.counters["opposed"] = static_cast<double>(run.LinesOf("comcominv.int"));
+}
+BENCHMARK(BM_RunSoFarSomeReversed)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 void BM_OppositeDirectionStagesRealistic(benchmark::State& state) {
-  OppositeDirectionStages(state, Realistic(static_cast<int>(state.range(0))));
+  OppositeDirectionStages(state, SomeReversed(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_OppositeDirectionStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
 

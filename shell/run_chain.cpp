@@ -3,6 +3,8 @@
 #include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
 #include "reverse/expand_reversed_orderings.h"
+#include "reverse/match_reversed_reactions.h"
+#include "reverse/pair_opposed_reactions.h"
 #include "reverse/prepare_inverse_files.h"
 #include "reverse/split_inverse_reactions.h"
 #include "shell/engine.h"
@@ -25,6 +27,8 @@ const std::vector<Stage>& RunChain() {
       &ExpandReversedOrderings1,
       &SplitInverseReactions2,
       &ExpandReversedOrderings2,
+      &MatchReversedReactions,
+      &PairOpposedReactions,
   };
   // clang-format on
   return kChain;

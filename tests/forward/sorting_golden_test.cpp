@@ -37,7 +37,7 @@ TEST(SortingGoldenTest, SmallMechanisms) {
     std::filesystem::copy_file(data + name, dir.PathOf(name));
   }
   const std::string output = RunHeadless(dir.PathOf("first.mech"), dir.PathOf("second.mech"));
-  EXPECT_EQ(output, "PROGRESS 10 20 30 40 50 60 70 80 90\n");
+  EXPECT_EQ(output, "PROGRESS 10 20 30 40 50 60 70 80 90 100 110\n");
   for (const char* name :
        {"comcom.int", "r1an2c.int", "r2an1c.int", "r1anr2xxx.int", "r2anr1xxx.int"}) {
     const std::string want = ReadBytes(data + "expected/" + name);
