@@ -93,6 +93,19 @@ TEST(MatchReversedReactionsTest, WithoutWritingsAPassCopiesItsList) {
   }
 }
 
+// A quote or a comma in a line (which the internal notation never holds) may
+// change that line's row but never shifts the rows after it.
+TEST(MatchReversedReactionsTest, QuotesAndCommasNeverShiftTheRows) {
+  PassFixture f;
+  f.Write("r1an2ainv.int", {"A<=>B 1 0 0", "\"NOTE, one", "X,Y", "C<=>D 2 0 0", "Z", "W"});
+  f.Write("r2an1ainv.int", {});
+  f.Write("r1an2binv.int", {});
+  f.Write("r2an1binv.int", {"Q<=>R 1 0 0"});
+  ASSERT_EQ(MatchReversedReactions(f.engine), StageResult::kContinue);
+  EXPECT_EQ(f.Read("r1an2cinv.int"),
+            Crlf({"A<=>B 1 0 0", "NOTE, one", "X", "C<=>D 2 0 0", "Z", "W", ""}));
+}
+
 // One pass as a plain scan; a hit of the second pass goes to `opposed`.
 Lines ScanPass(const Lines& outer, const Lines& inner, Lines* opposed) {
   return testing::ScanWholeLineMatch(outer, inner, [opposed](const std::string& line) {

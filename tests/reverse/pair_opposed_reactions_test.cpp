@@ -105,6 +105,15 @@ TEST(PairOpposedReactionsTest, NothingToPairStillLeavesTheList) {
   EXPECT_EQ(f.window.set_values(), std::vector<int>{110});
 }
 
+// A reaction line with a field more or less is read on its own line: the
+// records after it keep their fields, and a pair line has nine fields always.
+TEST(PairOpposedReactionsTest, AMalformedRecordShiftsNothing) {
+  PairFixture f({"A<=>B 1 0 0 9", "C<=>D 2 0 0"}, {"B<=>A 3", "D<=>C 4 0 0"}, {});
+  ASSERT_EQ(PairOpposedReactions(f.engine), StageResult::kContinue);
+  EXPECT_EQ(f.Read("r1combinv.int"), Crlf({"B<=>A,1,0,0", "D<=>C,2,0,0"}));
+  EXPECT_EQ(f.Read("r12cominv.int"), Crlf({"(###)A<=>B,1,0,0,,,3,,", "(###)C<=>D,2,0,0,,,4,0,0"}));
+}
+
 TEST(OpposedPairRecordTest, TurnsTheOrderingBackAndKeepsCommasInTheirField) {
   EXPECT_EQ(OpposedPairRecord("D+C<=>B+A", "1,2,3", "4,5,6"), "(###)B+A<=>D+C,1,2,3,,,4,5,6");
   EXPECT_EQ(OpposedPairRecord("X|=>W", "1,2,3", "4,5,6"), "(###)W|=>X,1,2,3,,,4,5,6");
