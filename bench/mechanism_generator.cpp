@@ -114,6 +114,12 @@ class Generator {
         Reaction other = r;
         other.a *= 1.5 + Uniform();
         second.push_back(other);
+      } else if (u < options_.identical + options_.reordered + options_.other_rate +
+                         options_.reversed) {
+        Reaction turned = Reordered(r);
+        std::swap(turned.left, turned.right);
+        if (Uniform() < 0.5) turned.a *= 1.5 + Uniform();
+        second.push_back(turned);
       }
       // else: only in the first mechanism
     }

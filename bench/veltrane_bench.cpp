@@ -15,6 +15,11 @@
 #include "forward/write_reordered_variants.h"
 #include "rates/apply_rate_tolerance.h"
 #include "rates/pair_and_report_common.h"
+#include "reverse/expand_reversed_orderings.h"
+#include "reverse/match_reversed_reactions.h"
+#include "reverse/pair_opposed_reactions.h"
+#include "reverse/prepare_inverse_files.h"
+#include "reverse/split_inverse_reactions.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 #include "tests/support/recording_window.h"
@@ -94,7 +99,8 @@ MechanismOptions MostlyUnmatched(int reactions) {
 }
 
 // The whole run as far as it goes: intake, element and species comparison,
-// verbatim split and both variant stages.
+// verbatim split, both variant stages, the same-direction sorting and the
+// opposite-direction pass.
 void BM_RunSoFar(benchmark::State& state) {
   PreparedRun run(Realistic(static_cast<int>(state.range(0))));
   if (!run.Completed()) state.SkipWithError("the run did not complete");
@@ -253,6 +259,60 @@ void BM_FinalStagesSkipped(benchmark::State& state) {
   FinalStages(state, MostlyUnmatched(static_cast<int>(state.range(0))), true);
 }
 BENCHMARK(BM_FinalStagesSkipped)->Arg(4200)->Unit(benchmark::kMillisecond);
+// ---- Opposite-direction pass ------------------------------------------------
+
+// The stages of the opposite-direction pass, in the order of the run chain, on
+// the residue lists the same-direction pass left.
+void OppositeDirectionStages(benchmark::State& state, const MechanismOptions& options) {
+  PreparedRun run(options);
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  const Stage stages[] = {&PrepareInverseFiles,      &SplitInverseReactions1,
+                          &ExpandReversedOrderings1, &SplitInverseReactions2,
+                          &ExpandReversedOrderings2, &MatchReversedReactions,
+                          &PairOpposedReactions};
+  for (auto _ : state) {
+    run.engine().state().RunPending = 1;
+    for (Stage stage : stages) {
+      if (stage(run.engine()) != StageResult::kContinue) {
+        state.SkipWithError("a stage stopped");
+        break;
+      }
+    }
+  }
+  state.counters["residues1"] = static_cast<double>(run.ReactionsOf("r1an2ainv.int"));
+  state.counters["residues2"] = static_cast<double>(run.ReactionsOf("r2an1ainv.int"));
+  state.counters["writings1"] = static_cast<double>(run.LinesOf("r1an2binv.int"));
+  state.counters["writings2"] = static_cast<double>(run.LinesOf("r2an1binv.int"));
+  state.counters["orderings"] = static_cast<double>(run.LinesOf("r1combinv.int"));
+  state.counters["opposed"] = static_cast<double>(run.LinesOf("comcominv.int"));
+}
+
+// Realistic, with some reactions of the first mechanism written in the
+// opposite direction in the second.
+MechanismOptions SomeReversed(int reactions) {
+  MechanismOptions options = Realistic(reactions);
+  options.only_in_first = 0.07;
+  options.reversed = 0.08;
+  return options;
+}
+
+void BM_RunSoFarSomeReversed(benchmark::State& state) {
+  PreparedRun run(SomeReversed(static_cast<int>(state.range(0))));
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  for (auto _ : state) run.engine().RunCmd_Click();
+  state.counters["opposed"] = static_cast<double>(run.LinesOf("comcominv.int"));
+}
+BENCHMARK(BM_RunSoFarSomeReversed)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_OppositeDirectionStagesRealistic(benchmark::State& state) {
+  OppositeDirectionStages(state, SomeReversed(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_OppositeDirectionStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_OppositeDirectionStagesMostlyUnmatched(benchmark::State& state) {
+  OppositeDirectionStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_OppositeDirectionStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrane::bench

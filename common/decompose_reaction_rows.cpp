@@ -113,6 +113,17 @@ SpeciesSlots SplitSpeciesSlots(std::string_view e) {
   return s;
 }
 
+DecomposeOptions PairingRowOptions() {
+  DecomposeOptions options;
+  options.columns.source = 3;
+  options.columns.padded = 11;
+  options.columns.first_slot = 12;
+  options.columns.irreversible = 22;
+  options.split_rate_text = false;
+  options.reaction_rows_only = false;
+  return options;
+}
+
 void DecomposeReactionRows(WorkTable& table, std::int64_t row_count,
                            const DecomposeOptions& options) {
   const DecomposeColumns& c = options.columns;

@@ -83,6 +83,11 @@ struct DecomposeOptions {
   bool reaction_rows_only = true;
 };
 
+// The pairing row layout of the pairing stages: every row a reaction record
+// whose equation alone stands in column 3 (no rate text to cut), padded into
+// column 11, its slots in 12..17 and its mark in 22.
+DecomposeOptions PairingRowOptions();
+
 // Takes rows 1..row_count of the work table apart in place, row by row
 // (rows do not influence one another): SplitRateText, PadSidesToThree,
 // SplitSpeciesSlots. Cells a step does not write keep what they held, and the

@@ -47,8 +47,24 @@ std::span<const OrderingEntry> OrderingsFor(const ReactionLists& lists, Ordering
   switch (mode) {
     case OrderingMode::kForward:
       return OrderingCase(lists.left_count, lists.right_count);
+    case OrderingMode::kReversed:
+      return ReversedOrderingCase(lists.left_count, lists.right_count);
   }
   return {};
+}
+
+ReactionLists TemplateLists(const ReactionLists& lists, OrderingMode mode) {
+  if (mode == OrderingMode::kForward) return lists;
+  ReactionLists backwards;
+  backwards.left_count = lists.right_count;
+  backwards.right_count = lists.left_count;
+  for (int i = 0; i < lists.right_count; ++i) {
+    backwards.left[i] = lists.right[lists.right_count - 1 - i];
+  }
+  for (int i = 0; i < lists.left_count; ++i) {
+    backwards.right[i] = lists.left[lists.left_count - 1 - i];
+  }
+  return backwards;
 }
 
 void BuildWriting(const ReactionLists& lists, const OrderingEntry& entry, std::string_view arrow,

@@ -47,10 +47,20 @@ enum class OrderingMode {
   // Every same-direction order of the species but the written one: the
   // templates of the lists' case, in table order (none for 1:1).
   kForward,
+  // Every order of the species with the two sides swapped (products on the
+  // left, reactants on the right): the backwards reading bm+...+b1 ARROW
+  // an+...+a1 first, then the forward templates of case m:n applied to it.
+  // n!*m! writings, one even for 1:1; the arrow itself is never turned.
+  kReversed,
 };
 
 // The templates a reaction of these lists gets in `mode`, in emission order.
 std::span<const OrderingEntry> OrderingsFor(const ReactionLists& lists, OrderingMode mode);
+
+// The lists the templates of `mode` apply to: the reaction's own lists for
+// kForward; for kReversed its backwards reading, the products last to first
+// on the left and the reactants last to first on the right.
+ReactionLists TemplateLists(const ReactionLists& lists, OrderingMode mode);
 
 // One writing: the left list in the entry's left order joined by "+", the
 // arrow, the right list in its right order joined by "+", then `tail` (the rate
@@ -68,8 +78,9 @@ template <typename Sink>
 int ExpandOrderings(const ReactionLists& lists, std::string_view arrow, std::string_view tail,
                     OrderingMode mode, std::string& scratch, Sink&& sink) {
   const std::span<const OrderingEntry> entries = OrderingsFor(lists, mode);
+  const ReactionLists applied = TemplateLists(lists, mode);
   for (const OrderingEntry& entry : entries) {
-    BuildWriting(lists, entry, arrow, tail, scratch);
+    BuildWriting(applied, entry, arrow, tail, scratch);
     sink(entry, std::string_view(scratch));
   }
   return static_cast<int>(entries.size());

@@ -27,6 +27,32 @@ bool Repeats(const std::array<std::string_view, 3>& species, int count) {
   return false;
 }
 
+// Puts the writings of `lists` in `mode` into out[0..), reusing its strings,
+// and answers how many there are; the repeat marks are left to the caller.
+std::size_t FillWritings(const ReactionLists& lists, bool irreversible, OrderingMode mode,
+                         std::vector<MarkedOrdering>& out) {
+  std::size_t count = 0;
+  std::string scratch;
+  ExpandOrderings(lists, WritingArrow(irreversible), {}, mode, scratch,
+                  [&out, &count](const OrderingEntry&, std::string_view writing) {
+                    if (count == out.size()) out.emplace_back();
+                    out[count++].writing.assign(writing);
+                  });
+  return count;
+}
+
+// Marks writings[0..count) against each other and `written` when a side
+// repeats a species; with none repeated the writings are distinct orders and
+// none is the written one, so nothing needs comparing.
+void MarkWhereSpeciesRepeat(const ReactionLists& lists, std::span<MarkedOrdering> writings,
+                            std::optional<std::string_view> written) {
+  if (Repeats(lists.left, lists.left_count) || Repeats(lists.right, lists.right_count)) {
+    MarkRepeatedOrderings(writings, written);
+  } else {
+    for (MarkedOrdering& w : writings) w.repeat = false;
+  }
+}
+
 }  // namespace
 
 void MarkRepeatedOrderings(std::span<MarkedOrdering> writings,
@@ -60,23 +86,18 @@ void PairingOrderings(const ReactionLists& lists, bool irreversible,
       routed.right = {right_side, {}, {}};
       routed.right_count = 1;
     }
-    const std::string_view arrow = WritingArrow(irreversible);
-    std::string scratch;
-    ExpandOrderings(routed, arrow, {}, OrderingMode::kForward, scratch,
-                    [&out, &count](const OrderingEntry&, std::string_view writing) {
-                      if (count == out.size()) out.emplace_back();
-                      out[count++].writing.assign(writing);
-                    });
+    count = FillWritings(routed, irreversible, OrderingMode::kForward, out);
     std::string written = left_side;
-    written.append(arrow).append(right_side);
-    // With no species repeated on a side the writings are distinct orders,
-    // none the written one: nothing to compare.
-    if (Repeats(lists.left, lists.left_count) || Repeats(lists.right, lists.right_count)) {
-      MarkRepeatedOrderings(std::span<MarkedOrdering>(out).first(count), written);
-    } else {
-      for (std::size_t i = 0; i < count; ++i) out[i].repeat = false;
-    }
+    written.append(WritingArrow(irreversible)).append(right_side);
+    MarkWhereSpeciesRepeat(lists, std::span<MarkedOrdering>(out).first(count), written);
   }
+  out.resize(count);
+}
+
+void ReversedPairingOrderings(const ReactionLists& lists, bool irreversible,
+                              std::vector<MarkedOrdering>& out) {
+  const std::size_t count = FillWritings(lists, irreversible, OrderingMode::kReversed, out);
+  MarkWhereSpeciesRepeat(lists, std::span<MarkedOrdering>(out).first(count), std::nullopt);
   out.resize(count);
 }
 

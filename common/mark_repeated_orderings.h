@@ -38,4 +38,13 @@ void MarkRepeatedOrderings(std::span<MarkedOrdering> writings,
 void PairingOrderings(const ReactionLists& lists, bool irreversible,
                       std::vector<MarkedOrdering>& out);
 
+// The sides-swapped writings that the pairing across directions offers for
+// one decomposed reaction (ExpandOrderings in reversed mode, no rate text),
+// each marked when it repeats an earlier writing of the same reaction; the
+// reaction as written is no reference. They replace the contents of `out`.
+// The unmarked ones are every distinct order once, the backwards reading
+// first.
+void ReversedPairingOrderings(const ReactionLists& lists, bool irreversible,
+                              std::vector<MarkedOrdering>& out);
+
 }  // namespace veltrane

@@ -48,4 +48,27 @@ void MatchWholeLines(const std::vector<std::string>& outer, const WorkTable& tab
   }
 }
 
+bool MatchAgainstWritings(WorkTable& table, const std::vector<std::string>& outer,
+                          std::string_view writings, TextWriter& residue,
+                          const std::function<void(const std::string&)>& on_match) {
+  const std::vector<std::string_view> inner = SplitLineViews(writings);
+  std::unordered_set<std::string_view> outer_reactions;
+  for (const std::string& line : outer) {
+    if (Holds(line, "=>")) outer_reactions.insert(line);
+  }
+  std::vector<std::string_view> found;
+  for (std::string_view line : inner) {
+    if (outer_reactions.count(line) != 0) found.push_back(line);
+  }
+  table.Clear();
+  LoadLineList(table, outer);
+  if (inner.empty()) {
+    for (const std::string& line : outer) residue.WriteLine(line);
+  } else {
+    MatchWholeLines(outer, table, InnerList(found), residue, on_match);
+  }
+  table.Clear();
+  return !inner.empty();
+}
+
 }  // namespace veltrane

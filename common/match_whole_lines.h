@@ -51,4 +51,16 @@ void MatchWholeLines(const std::vector<std::string>& outer, const WorkTable& tab
                      const InnerList& inner, TextWriter& residue,
                      const std::function<void(const std::string&)>& on_match);
 
+// One half of a matching stage: the reaction list `outer` against
+// `writings`, the text of the other mechanism's writings file. Loads `outer`
+// into `table` (LoadLineList) and runs MatchWholeLines into `residue`; without
+// writings, `residue` receives a line-for-line copy of `outer` and no line is
+// matched. The writings are many and only looked up, so only those that equal
+// a reaction line of `outer` are indexed: every lookup answers as over all of
+// them. Leaves `table` clear; the caller commits `residue`. Answers whether
+// the lookup ran (the writings were not empty).
+bool MatchAgainstWritings(WorkTable& table, const std::vector<std::string>& outer,
+                          std::string_view writings, TextWriter& residue,
+                          const std::function<void(const std::string&)>& on_match);
+
 }  // namespace veltrane

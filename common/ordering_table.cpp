@@ -95,6 +95,39 @@ constexpr std::array<CaseSpan, 9> BuildSpans() {
 
 constexpr std::array<CaseSpan, 9> kSpans = BuildSpans();
 
+// The reversed table: for every reaction case n:m, the backwards reading (the
+// written order of case m:n) followed by the forward templates of case m:n.
+struct ReversedTable {
+  std::array<OrderingEntry, kReversedOrderingTableSize> entries{};
+  std::array<CaseSpan, 9> spans{};
+  int size = 0;
+};
+
+constexpr ReversedTable BuildReversedTable() {
+  ReversedTable t;
+  for (int n = 1; n <= 3; ++n) {
+    for (int m = 1; m <= 3; ++m) {
+      CaseSpan& span = t.spans[(n - 1) * 3 + (m - 1)];
+      span.first = t.size;
+      t.entries[t.size] = OrderingEntry{t.size + 1, static_cast<std::int8_t>(m),
+                                        static_cast<std::int8_t>(n), Written(m), Written(n)};
+      ++t.size;
+      const CaseSpan& forward = kSpans[(m - 1) * 3 + (n - 1)];
+      for (int i = 0; i < forward.count; ++i) {
+        OrderingEntry e = kBuilt.entries[forward.first + i];
+        e.number = t.size + 1;
+        t.entries[t.size] = e;
+        ++t.size;
+      }
+      span.count = t.size - span.first;
+    }
+  }
+  return t;
+}
+
+constexpr ReversedTable kReversed = BuildReversedTable();
+static_assert(kReversed.size == kReversedOrderingTableSize, "n!*m! templates over nine cases");
+
 }  // namespace
 
 std::span<const OrderingEntry, kOrderingTableSize> OrderingTable() {
@@ -105,6 +138,16 @@ std::span<const OrderingEntry> OrderingCase(int n, int m) {
   if (n < 1 || n > 3 || m < 1 || m > 3) return {};
   const CaseSpan& s = kSpans[(n - 1) * 3 + (m - 1)];
   return std::span<const OrderingEntry>(kBuilt.entries).subspan(s.first, s.count);
+}
+
+std::span<const OrderingEntry, kReversedOrderingTableSize> ReversedOrderingTable() {
+  return std::span<const OrderingEntry, kReversedOrderingTableSize>(kReversed.entries);
+}
+
+std::span<const OrderingEntry> ReversedOrderingCase(int n, int m) {
+  if (n < 1 || n > 3 || m < 1 || m > 3) return {};
+  const CaseSpan& s = kReversed.spans[(n - 1) * 3 + (m - 1)];
+  return std::span<const OrderingEntry>(kReversed.entries).subspan(s.first, s.count);
 }
 
 }  // namespace veltrane

@@ -33,4 +33,20 @@ std::span<const OrderingEntry, kOrderingTableSize> OrderingTable();
 // outside 1..3.
 std::span<const OrderingEntry> OrderingCase(int n, int m);
 
+inline constexpr int kReversedOrderingTableSize = 81;
+
+// The 81 templates of the sides-swapped writings. They apply to the backwards
+// reading of a reaction, whose left list is its products last to first
+// (bm..b1) and whose right list its reactants last to first (an..a1). For a
+// reaction of n reactants and m products: first the backwards reading itself,
+// then the templates of OrderingCase(m, n) in table order; n!*m! templates in
+// all, so every order of each side is written once, with the sides swapped.
+// Numbered 1..81 in case order n:m = 1:1, 1:2, ..., 3:3.
+std::span<const OrderingEntry, kReversedOrderingTableSize> ReversedOrderingTable();
+
+// The reversed templates of a reaction of n reactants and m products (note:
+// keyed by the reaction's own counts, not by the backwards reading's); empty
+// for n or m outside 1..3.
+std::span<const OrderingEntry> ReversedOrderingCase(int n, int m);
+
 }  // namespace veltrane

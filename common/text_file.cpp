@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "common/run_failure.h"
 
@@ -117,7 +119,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 TextWriter::TextWriter(CreatedFiles& created, std::string path, Mode mode, FileKind kind)
     : created_(created), path_(std::move(path)), mode_(mode), kind_(kind) {}
 
-void TextWriter::Commit() {
+void TextWriter::WriteOut() {
   if (committed_) return;
   committed_ = true;
   FilePtr file(std::fopen(path_.c_str(), mode_ == Mode::kAppend ? "ab" : "wb"));
@@ -125,9 +127,18 @@ void TextWriter::Commit() {
   created_.Note(path_, kind_);
   const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file.get()) == buffer_.size();
   const bool closed = std::fclose(file.release()) == 0;
+  if (!written || !closed) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+}
+
+void TextWriter::Commit() {
+  WriteOut();
   buffer_.clear();
   buffer_.shrink_to_fit();
-  if (!written || !closed) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+}
+
+std::string TextWriter::CommitAndTakeText() {
+  WriteOut();
+  return std::exchange(buffer_, std::string());
 }
 
 void WriteLinesFile(CreatedFiles& created, const std::string& path,

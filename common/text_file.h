@@ -68,10 +68,17 @@ class TextWriter {
   // Writes the collected lines. Throws RunFailure when the file cannot be
   // opened or written. Calling it again writes nothing more.
   void Commit();
+  // Commit, then hands over the text written (every line with its CR LF), so
+  // that a later stage takes the lines without reading the file back. Empty
+  // when the writer was committed before.
+  std::string CommitAndTakeText();
 
   const std::string& path() const { return path_; }
 
  private:
+  // Writes buffer_ out (once) and leaves it in place.
+  void WriteOut();
+
   CreatedFiles& created_;
   std::string path_;
   Mode mode_;

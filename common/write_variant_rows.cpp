@@ -7,6 +7,12 @@
 
 namespace veltrane {
 
+std::string TraceLine(std::int64_t row, std::int64_t next_variant_row) {
+  std::string line = CountText(row);
+  line.append("/").append(CountText(next_variant_row));
+  return line;
+}
+
 Capacity WriteVariantRows(const WorkTable& table, std::int64_t row_count,
                           const VariantTable& variants, TextWriter& out, WindowPort& window,
                           const std::function<void()>& abort_run, const VariantRowsOptions& options,

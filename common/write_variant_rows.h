@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "common/check_variant_capacity.h"
 #include "common/expand_orderings.h"
@@ -36,6 +37,11 @@ struct VariantRowsOptions {
 // Answers kStop after a capacity stop (nothing more is written; `out` is then
 // to be dropped uncommitted), kGoOn otherwise. `next_variant_row` receives the
 // final next free row in both cases.
+// A line of the trace a variant writer may keep of its loop: the work-table
+// row and the next free variant row when that row started, each as count text,
+// joined by "/" (" 1/ 1" for the first row).
+std::string TraceLine(std::int64_t row, std::int64_t next_variant_row);
+
 Capacity WriteVariantRows(const WorkTable& table, std::int64_t row_count,
                           const VariantTable& variants, TextWriter& out, WindowPort& window,
                           const std::function<void()>& abort_run, const VariantRowsOptions& options,

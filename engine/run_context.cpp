@@ -10,6 +10,7 @@ void RunContext::AbortRun() {
   if (state_.RunPending == 0) return;
   grid1_.Clear();
   grid2_.Clear();
+  handed_over_.Clear();
   created_.DeleteWorkFiles();
   window_.HideProgressBar();
   window_.ShowMessage(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/created_files.h"
+#include "common/handed_over_files.h"
 #include "common/window_port.h"
 #include "common/work_table.h"
 #include "engine/run_state.h"
@@ -21,9 +22,9 @@ class RunContext {
   RunContext& operator=(const RunContext&) = delete;
 
   // Ends a run that cannot go on: acts only while a run is pending, at most once
-  // per run. Clears both work tables, deletes the work files the program has
-  // created (never a working copy, never a file it did not write), hides the
-  // bar and tells the user.
+  // per run. Clears both work tables and the handed-over texts, deletes the
+  // work files the program has created (never a working copy, never a file it
+  // did not write), hides the bar and tells the user.
   void AbortRun();
 
   ModPubVar& state() { return state_; }
@@ -31,6 +32,8 @@ class RunContext {
   WorkTable& MSFlexGrid1() { return grid1_; }
   VariantTable& MSFlexGrid2() { return grid2_; }
   CreatedFiles& created_files() { return created_; }
+  // Work files handed from a stage to the stages after it in memory.
+  HandedOverFiles& handed_over() { return handed_over_; }
   WindowPort& window() { return window_; }
   Clock& clock() { return clock_; }
 
@@ -39,6 +42,7 @@ class RunContext {
   WorkTable grid1_;
   VariantTable grid2_;
   CreatedFiles created_;
+  HandedOverFiles handed_over_;
   WindowPort& window_;
   Clock& clock_;
 };

@@ -1,7 +1,5 @@
 #include "forward/match_reordered_reactions.h"
 
-#include <unordered_set>
-
 #include "common/match_whole_lines.h"
 #include "common/notation.h"
 #include "common/text_file.h"
@@ -18,33 +16,14 @@ namespace {
 bool MatchHalf(RunContext& engine, const std::vector<std::string>& outer,
                const std::string& inner_path, const std::string& residue_path,
                const std::function<void(const std::string&)>& on_match) {
-  WorkTable& table = engine.MSFlexGrid1();
-  // The writings are many and only looked up, so they are held as one text and
-  // only those that equal a reaction line of the outer list are indexed: a
-  // lookup of an outer reaction line answers the same as over every writing.
   const std::string inner_text = ReadFileBytes(inner_path);
-  const std::vector<std::string_view> inner = SplitLineViews(inner_text);
-  std::unordered_set<std::string_view> outer_reactions;
-  for (const std::string& line : outer) {
-    if (Holds(line, "=>")) outer_reactions.insert(line);
-  }
-  std::vector<std::string_view> found;
-  for (std::string_view line : inner) {
-    if (outer_reactions.count(line) != 0) found.push_back(line);
-  }
-  table.Clear();
   engine.MSFlexGrid2().Clear();
-  LoadLineList(table, outer);
   TextWriter residue(engine.created_files(), residue_path, TextWriter::Mode::kOutput);
-  if (inner.empty()) {
-    for (const std::string& line : outer) residue.WriteLine(line);
-  } else {
-    MatchWholeLines(outer, table, InnerList(found), residue, on_match);
-  }
+  const bool looked_up =
+      MatchAgainstWritings(engine.MSFlexGrid1(), outer, inner_text, residue, on_match);
   residue.Commit();
-  table.Clear();
   engine.MSFlexGrid2().Clear();
-  return !inner.empty();
+  return looked_up;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/decompose_reaction_rows.h"
 #include "common/ordering_table.h"
 #include "common/work_table.h"
@@ -11,31 +13,32 @@ namespace {
 
 // The orderings the pairing gives one equation, each as its text with " DUP"
 // after a repeat: decomposed in the pairing layout as the pairing does it.
-std::vector<std::string> Orderings(const std::string& equation) {
+// With `reversed`, the sides-swapped orderings of the pairing across
+// directions.
+std::vector<std::string> Orderings(const std::string& equation, bool reversed = false) {
   WorkTable table;
   table.Set(1, 3, equation);
-  DecomposeOptions options;
-  options.columns.source = 3;
-  options.columns.padded = 11;
-  options.columns.first_slot = 12;
-  options.columns.irreversible = 22;
-  options.split_rate_text = false;
-  options.reaction_rows_only = false;
-  DecomposeReactionRows(table, 1, options);
+  DecomposeReactionRows(table, 1, PairingRowOptions());
   std::vector<MarkedOrdering> marked;
   const std::optional<ReactionLists> lists = ReactionListsFromRow(table, 1, 12);
-  if (lists) PairingOrderings(*lists, !table.Get(1, 22).empty(), marked);
+  if (lists) {
+    (reversed ? ReversedPairingOrderings : PairingOrderings)(*lists, !table.Get(1, 22).empty(),
+                                                             marked);
+  }
   std::vector<std::string> rows;
   for (const MarkedOrdering& o : marked) rows.push_back(o.writing + (o.repeat ? " DUP" : ""));
   return rows;
 }
 
+using Rows = std::vector<std::string>;
+
+// An equation and the ordering rows it gives, " DUP" after a repeat.
+struct Case {
+  const char* equation;
+  Rows want;
+};
+
 TEST(MarkRepeatedOrderingsTest, OrderingRowsOfEachCase) {
-  using Rows = std::vector<std::string>;
-  struct Case {
-    const char* equation;
-    Rows want;
-  };
   const Case cases[] = {
       {"A<=>B", {}},
       {"H+O2<=>HO2", {"O2+H<=>HO2"}},
@@ -130,14 +133,14 @@ bool Holds(const std::string& condition, const std::vector<std::string>& a,
   return false;
 }
 
-TEST(MarkRepeatedOrderingsTest, MarksFollowTheEqualitiesOfEveryTemplate) {
-  const std::vector<std::string> conditions = RepeatConditions();
-  ASSERT_EQ(conditions.size(), static_cast<std::size_t>(kOrderingTableSize));
+// Calls fn(a, b, lists) for every case n:m and every way of naming its left
+// species a and right species b from three names a side, so that every
+// pattern of equal species occurs; `lists` views a and b.
+template <typename Fn>
+void ForEachSpeciesPattern(Fn&& fn) {
   const char* names[] = {"X", "Y", "Z"};
-  int checked = 0;
   for (int n = 1; n <= 3; ++n) {
     for (int m = 1; m <= 3; ++m) {
-      const std::span<const OrderingEntry> entries = OrderingCase(n, m);
       int combos = 1;
       for (int i = 0; i < n + m; ++i) combos *= 3;
       for (int code = 0; code < combos; ++code) {
@@ -145,27 +148,40 @@ TEST(MarkRepeatedOrderingsTest, MarksFollowTheEqualitiesOfEveryTemplate) {
         int rest = code;
         for (int i = 0; i < n; ++i, rest /= 3) a.push_back(std::string(names[rest % 3]) + "a");
         for (int i = 0; i < m; ++i, rest /= 3) b.push_back(std::string(names[rest % 3]) + "b");
-        const bool left3 = n == 3 && a[0] == a[1] && a[1] == a[2];
-        const bool right3 = m == 3 && b[0] == b[1] && b[1] == b[2];
-        const bool double22 = n == 2 && m == 2 && a[0] == a[1] && b[0] == b[1];
-        if (left3 || right3 || double22) continue;  // routed apart, see the table above
         ReactionLists lists;
         lists.left_count = n;
         lists.right_count = m;
         for (int i = 0; i < n; ++i) lists.left[i] = a[i];
         for (int i = 0; i < m; ++i) lists.right[i] = b[i];
-        std::vector<MarkedOrdering> marked;
-        PairingOrderings(lists, false, marked);
-        ASSERT_EQ(marked.size(), entries.size());
-        for (std::size_t k = 0; k < entries.size(); ++k) {
-          const std::string& cond = conditions[entries[k].number - 1];
-          ASSERT_EQ(marked[k].repeat, Holds(cond, a, b))
-              << "template " << entries[k].number << " " << marked[k].writing;
-          ++checked;
-        }
+        fn(a, b, lists);
       }
     }
   }
+}
+
+TEST(MarkRepeatedOrderingsTest, MarksFollowTheEqualitiesOfEveryTemplate) {
+  const std::vector<std::string> conditions = RepeatConditions();
+  ASSERT_EQ(conditions.size(), static_cast<std::size_t>(kOrderingTableSize));
+  int checked = 0;
+  ForEachSpeciesPattern([&](const std::vector<std::string>& a, const std::vector<std::string>& b,
+                            const ReactionLists& lists) {
+    const int n = lists.left_count;
+    const int m = lists.right_count;
+    const bool left3 = n == 3 && a[0] == a[1] && a[1] == a[2];
+    const bool right3 = m == 3 && b[0] == b[1] && b[1] == b[2];
+    const bool double22 = n == 2 && m == 2 && a[0] == a[1] && b[0] == b[1];
+    if (left3 || right3 || double22) return;  // routed apart, see the table above
+    const std::span<const OrderingEntry> entries = OrderingCase(n, m);
+    std::vector<MarkedOrdering> marked;
+    PairingOrderings(lists, false, marked);
+    ASSERT_EQ(marked.size(), entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      const std::string& cond = conditions[entries[k].number - 1];
+      ASSERT_EQ(marked[k].repeat, Holds(cond, a, b))
+          << "template " << entries[k].number << " " << marked[k].writing;
+      ++checked;
+    }
+  });
   EXPECT_GT(checked, 10000);
 }
 
@@ -177,6 +193,74 @@ TEST(MarkRepeatedOrderingsTest, WithoutTheWrittenOrderOnlyEarlierWritingsCount) 
   EXPECT_FALSE(w[2].repeat);
   MarkRepeatedOrderings(w, std::string_view("W+W<=>X"));
   EXPECT_TRUE(w[2].repeat);
+}
+
+TEST(MarkRepeatedOrderingsTest, ReversedOrderingsMarkOnlyEarlierRepeats) {
+  const Case cases[] = {
+      {"W<=>X", {"X<=>W"}},
+      {"W|=>X", {"X|=>W"}},
+      {"W+X<=>Y+Z", {"Z+Y<=>X+W", "Z+Y<=>W+X", "Y+Z<=>W+X", "Y+Z<=>X+W"}},
+      {"W+X|=>Y+Z", {"Z+Y|=>X+W", "Z+Y|=>W+X", "Y+Z|=>W+X", "Y+Z|=>X+W"}},
+      {"W+W<=>X", {"X<=>W+W", "X<=>W+W DUP"}},
+      {"W+W<=>X+Y", {"Y+X<=>W+W", "Y+X<=>W+W DUP", "X+Y<=>W+W", "X+Y<=>W+W DUP"}},
+      {"W+W<=>X+X", {"X+X<=>W+W", "X+X<=>W+W DUP", "X+X<=>W+W DUP", "X+X<=>W+W DUP"}},
+      {"W<=>X+X+X",
+       {"X+X+X<=>W", "X+X+X<=>W DUP", "X+X+X<=>W DUP", "X+X+X<=>W DUP", "X+X+X<=>W DUP",
+        "X+X+X<=>W DUP"}},
+      // Equal to the reaction as written is no repeat here.
+      {"W+X<=>X+W", {"W+X<=>X+W", "W+X<=>W+X", "X+W<=>W+X", "X+W<=>X+W"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Orderings(c.equation, true), c.want) << c.equation;
+
+  auto unmarked = [](const Rows& rows) {
+    Rows kept;
+    for (const std::string& r : rows) {
+      if (r.find(" DUP") == std::string::npos) kept.push_back(r);
+    }
+    return kept;
+  };
+  const Rows left3 = Orderings("W+W+W<=>X+Y+Z", true);
+  EXPECT_EQ(left3.size(), 36u);
+  EXPECT_EQ(unmarked(left3), (Rows{"Z+Y+X<=>W+W+W", "Z+X+Y<=>W+W+W", "Y+Z+X<=>W+W+W",
+                                   "Y+X+Z<=>W+W+W", "X+Z+Y<=>W+W+W", "X+Y+Z<=>W+W+W"}));
+  EXPECT_EQ(unmarked(Orderings("X+Y+Z<=>W+W+W", true)),
+            (Rows{"W+W+W<=>Z+Y+X", "W+W+W<=>Y+Z+X", "W+W+W<=>X+Y+Z", "W+W+W<=>Z+X+Y",
+                  "W+W+W<=>X+Z+Y", "W+W+W<=>Y+X+Z"}));
+  const Rows both3 = Orderings("W+W+W<=>X+X+X", true);
+  EXPECT_EQ(both3.size(), 36u);
+  EXPECT_EQ(unmarked(both3), Rows{"X+X+X<=>W+W+W"});
+  const Rows twelfth = Orderings("A+B+B<=>C+C+D", true);
+  EXPECT_EQ(twelfth[11], "D+C+C<=>B+B+A DUP");  // repeats through L2 = L3 (or R1 = R2)
+  EXPECT_EQ(Orderings("A+B+C+D<=>E", true), Rows{});
+}
+
+// Over every pattern of equal species in each of the nine cases, the unmarked
+// reversed orderings are the distinct orderings, each once, in the order of
+// their first emission; repeats on one side never hide an order of the other.
+TEST(MarkRepeatedOrderingsTest, ReversedMarksLeaveEveryDistinctOrderOnce) {
+  // The number of distinct orders of a side.
+  auto orders = [](std::vector<std::string> side) {
+    std::sort(side.begin(), side.end());
+    std::size_t k = 0;
+    do {
+      ++k;
+    } while (std::next_permutation(side.begin(), side.end()));
+    return k;
+  };
+  ForEachSpeciesPattern([&](const std::vector<std::string>& a, const std::vector<std::string>& b,
+                            const ReactionLists& lists) {
+    std::vector<MarkedOrdering> marked;
+    ReversedPairingOrderings(lists, false, marked);
+    std::vector<std::string> distinct, kept;
+    for (const MarkedOrdering& o : marked) {
+      if (std::find(distinct.begin(), distinct.end(), o.writing) == distinct.end()) {
+        distinct.push_back(o.writing);
+      }
+      if (!o.repeat) kept.push_back(o.writing);
+    }
+    ASSERT_EQ(kept, distinct) << a.size() << ":" << b.size();
+    ASSERT_EQ(kept.size(), orders(a) * orders(b)) << a.size() << ":" << b.size();
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "common/expand_orderings.h"
@@ -136,6 +137,33 @@ TEST(OrderingTableTest, CasesAreTheirSlicesOfTheTable) {
       EXPECT_EQ(entries[k].right_count, c.m);
     }
   }
+}
+
+TEST(OrderingTableTest, ReversedCasesNumberEveryOrderOnce) {
+  const int factorial[] = {1, 1, 2, 6};
+  int next = 1;
+  for (int n = 1; n <= 3; ++n) {
+    for (int m = 1; m <= 3; ++m) {
+      const auto entries = ReversedOrderingCase(n, m);
+      ASSERT_EQ(entries.size(), static_cast<std::size_t>(factorial[n] * factorial[m]))
+          << n << ":" << m;
+      // The backwards reading first: the written order of the swapped case.
+      EXPECT_EQ(Side('a', entries[0].left, entries[0].left_count), m == 1   ? "a1"
+                                                                   : m == 2 ? "a1+a2"
+                                                                            : "a1+a2+a3");
+      std::set<std::string> orders;
+      for (const OrderingEntry& e : entries) {
+        EXPECT_EQ(e.number, next++);
+        EXPECT_EQ(e.left_count, m);
+        EXPECT_EQ(e.right_count, n);
+        orders.insert(Side('a', e.left, e.left_count) + "|" + Side('b', e.right, e.right_count));
+      }
+      EXPECT_EQ(orders.size(), entries.size()) << n << ":" << m;
+    }
+  }
+  EXPECT_EQ(next - 1, kReversedOrderingTableSize);
+  EXPECT_TRUE(ReversedOrderingCase(0, 1).empty());
+  EXPECT_TRUE(ReversedOrderingCase(2, 4).empty());
 }
 
 }  // namespace

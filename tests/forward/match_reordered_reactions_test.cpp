@@ -6,6 +6,7 @@
 
 #include "common/notation.h"
 #include "tests/forward/stage_fixture.h"
+#include "tests/support/plain_scans.h"
 
 namespace veltrane {
 namespace {
@@ -122,37 +123,14 @@ TEST(MatchReorderedReactionsTest, EmptyOuterListGivesAnEmptyResidue) {
   EXPECT_EQ(m.window.set_values(), std::vector<int>{50});
 }
 
-// One half of the matching as a plain scan: every reaction line of the outer
-// list compared with every line of the inner list, its window taken from the
-// outer lines with their leading blanks dropped.
+// One half of the matching as a plain scan; a hit of the second half goes to
+// `common` as a "(#)" common line.
 std::vector<std::string> ScanHalf(const std::vector<std::string>& outer,
                                   const std::vector<std::string>& inner,
                                   std::vector<std::string>* common) {
-  auto row = [&outer](std::size_t i) {
-    if (i >= outer.size()) return std::string();
-    const std::size_t first = outer[i].find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : outer[i].substr(first);
-  };
-  auto arrow = [](const std::string& t) { return t.find("=>") != std::string::npos; };
-  std::vector<std::string> residue;
-  for (std::size_t i = 0; i < outer.size(); ++i) {
-    if (!arrow(outer[i])) continue;
-    bool hit = false;
-    for (const std::string& candidate : inner) hit = hit || candidate == outer[i];
-    if (hit) {
-      if (common != nullptr) common->push_back("(#)" + CommonLine(outer[i]));
-      continue;
-    }
-    residue.push_back(outer[i]);
-    const std::string t1 = row(i + 1), t2 = row(i + 2), t3 = row(i + 3);
-    if (t1.empty() || arrow(t1)) continue;
-    residue.push_back(t1);
-    if (arrow(t2)) continue;
-    residue.push_back(t2);
-    if (arrow(t3)) continue;
-    residue.push_back(t3);
-  }
-  return residue;
+  return testing::ScanWholeLineMatch(outer, inner, [common](const std::string& line) {
+    if (common != nullptr) common->push_back("(#)" + CommonLine(line));
+  });
 }
 
 TEST(MatchReorderedReactionsTest, AgreesWithThePlainScanOnRandomLists) {

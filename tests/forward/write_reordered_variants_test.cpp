@@ -8,6 +8,7 @@
 #include "common/work_file_names.h"
 #include "shell/engine.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/shown_messages.h"
 #include "tests/support/test_files.h"
 
 namespace veltrane {
@@ -128,14 +129,8 @@ TEST_F(VariantStagesTest, ReactionWithFourProductsStaysWithoutWritings) {
 // stop at reaction 4286, the first to begin above row 149960.
 Lines TooManyReactions() { return Lines(4300, "P+Q+R<=>S+T+U 1.0E+12 0.0 0.0"); }
 
-const ShownMessage kCapacity{
-    "Your mechanism is too big and\r\nexceeds the limit of MSFlexGrid2\r\nPlease, contact Dr. "
-    "Quenby or Dr. Larrow",
-    "that's not a good news", Icon::kCritical};
-const ShownMessage kAbort{
-    "An unexpected error happened during the comparison process.\r\nTry to detect the problem "
-    "or contact the authors of this software tool.",
-    "Error", Icon::kCritical};
+const ShownMessage kCapacity = testing::kCapacityMessage;
+const ShownMessage kAbort = testing::kAbortMessage;
 
 TEST_F(VariantStagesTest, CapacityStopInTheFirstMechanism) {
   Start(TooManyReactions(), {"A+B<=>C 1 0 0"});

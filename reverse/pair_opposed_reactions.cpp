@@ -1,0 +1,140 @@
+#include "reverse/pair_opposed_reactions.h"
+
+#include <optional>
+#include <vector>
+
+#include "common/decompose_reaction_rows.h"
+#include "common/expand_orderings.h"
+#include "common/mark_repeated_orderings.h"
+#include "common/pair_by_equation.h"
+#include "common/reaction_record.h"
+#include "common/text_file.h"
+#include "common/text_ops.h"
+#include "common/work_file_names.h"
+
+namespace veltrane {
+
+namespace {
+
+// Decomposes the first mechanism's equations in the work table in the pairing
+// row layout, and hands every distinct sides-swapped ordering of each, in the
+// order of the reactions and, within one, of their first emission, to
+// sink(const std::string& ordering, std::size_t reaction), `reaction` being
+// the record's place in `records`.
+template <typename Sink>
+void ForEachOrdering(WorkTable& table, const std::vector<ReactionRecord>& records, Sink&& sink) {
+  const DecomposeOptions layout = PairingRowOptions();
+  const std::int64_t count = static_cast<std::int64_t>(records.size());
+  for (std::int64_t k = 1; k <= count; ++k) {
+    table.Set(k, layout.columns.source, records[k - 1].key);
+  }
+  DecomposeReactionRows(table, count, layout);
+  std::vector<MarkedOrdering> writings;
+  for (std::int64_t k = 1; k <= count; ++k) {
+    const std::optional<ReactionLists> lists =
+        ReactionListsFromRow(table, k, layout.columns.first_slot);
+    if (!lists) continue;
+    ReversedPairingOrderings(*lists, !table.Get(k, layout.columns.irreversible).empty(), writings);
+    for (const MarkedOrdering& w : writings) {
+      if (!w.repeat) sink(w.writing, static_cast<std::size_t>(k - 1));
+    }
+  }
+}
+
+// A, n and Ea of every record, joined by commas.
+std::vector<std::string> Parameters(const std::vector<ReactionRecord>& records) {
+  std::vector<std::string> parameters;
+  parameters.reserve(records.size());
+  for (const ReactionRecord& r : records) {
+    parameters.push_back(r.a);
+    parameters.back().append(",").append(r.n).append(",").append(r.ea);
+  }
+  return parameters;
+}
+
+// Writes the records of a residue list's reaction lines to `path`; answers
+// their lines.
+std::vector<std::string> WriteRecords(RunContext& engine, const std::string& residue_path,
+                                      const std::string& path) {
+  std::vector<std::string> lines =
+      ReactionRecordLines(SplitLines(engine.handed_over().Text(residue_path)));
+  WriteLinesFile(engine.created_files(), path, lines);
+  return lines;
+}
+
+}  // namespace
+
+std::string OpposedPairRecord(std::string_view ordering, std::string_view first_parameters,
+                              std::string_view second_parameters) {
+  // The ordering is the first mechanism's products, the arrow ("<=>" or
+  // "|=>", its first character standing just before the first "="), and its
+  // reactants. A text without that shape stays as it is.
+  std::string equation(ordering);
+  const std::size_t q = ordering.find('=');
+  const std::size_t g = ordering.find('>');
+  if (q != std::string_view::npos && q >= 1 && g != std::string_view::npos && g > q) {
+    equation.assign(ordering.substr(g + 1));
+    equation.append(ordering.substr(q - 1, g - q + 2));
+    equation.append(ordering.substr(0, q - 1));
+  }
+  std::string record = "(###)";
+  record.append(equation).append(",").append(first_parameters).append(",,,");
+  record.append(second_parameters);
+  return record;
+}
+
+std::string OpposedPairLine(std::string_view pair_record) {
+  return ReplaceAll(
+      ReplaceAll(ReplaceAll(ReplaceAll(pair_record, "|=>", "=>"), ",", "\t"), "+(", "(+"), ";",
+      ",");
+}
+
+StageResult PairOpposedReactions(RunContext& engine) {
+  ModPubVar& s = engine.state();
+  const auto path = [&s](std::string_view name) { return s.WorkFolder + std::string(name); };
+
+  const std::vector<ReactionRecord> records1 =
+      ReadReactionRecords(WriteRecords(engine, s.R1an2cInvPath, path(work_file::kR1an2pInv)));
+  s.LineCount1 = static_cast<std::int32_t>(records1.size());
+  const std::vector<ReactionRecord> records2 =
+      ReadReactionRecords(WriteRecords(engine, s.R2an1cInvPath, path(work_file::kR2an1pInv)));
+  s.LineCount2 = static_cast<std::int32_t>(records2.size());
+  TextWriter pairs(engine.created_files(), path(work_file::kR12comInv), TextWriter::Mode::kOutput);
+
+  // Each ordering is written and at once paired with every second-mechanism
+  // record of an equal key, so the pairs come in the order of a scan of the
+  // ordering file against the record file.
+  TextWriter orderings(engine.created_files(), path(work_file::kR1combInv),
+                       TextWriter::Mode::kOutput);
+  TextWriter opposed(engine.created_files(), s.ComcomInvPath, TextWriter::Mode::kAppend);
+  const RecordIndex index2(records2);
+  const std::vector<std::string> parameters1 = Parameters(records1);
+  const std::vector<std::string> parameters2 = Parameters(records2);
+  std::int32_t ordering_count = 0;
+  std::string record;
+  ForEachOrdering(engine.MSFlexGrid1(), records1,
+                  [&](const std::string& ordering, std::size_t reaction) {
+                    record.assign(ordering).append(",").append(parameters1[reaction]);
+                    orderings.WriteLine(record);
+                    ++ordering_count;
+                    for (std::size_t i : index2.Find(ordering)) {
+                      const std::string pair =
+                          OpposedPairRecord(ordering, parameters1[reaction], parameters2[i]);
+                      pairs.WriteLine(pair);
+                      opposed.WriteLine(OpposedPairLine(pair));
+                    }
+                  });
+  orderings.Commit();
+  s.LineCount1 = ordering_count;
+  engine.MSFlexGrid1().Clear();
+  engine.MSFlexGrid2().Clear();
+  pairs.Commit();
+  opposed.Commit();
+
+  // The pass is over: nothing of it is handed further.
+  engine.handed_over().Clear();
+  engine.window().SetProgressValue(110);
+  return StageResult::kContinue;
+}
+
+}  // namespace veltrane
