@@ -4,6 +4,8 @@
 #include "forward/write_reordered_variants.h"
 #include "rates/apply_rate_tolerance.h"
 #include "rates/pair_and_report_common.h"
+#include "reports/finish_run.h"
+#include "reports/write_report_files.h"
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 
@@ -11,9 +13,16 @@ namespace veltrane {
 
 const std::vector<Stage>& RunChain() {
   static const std::vector<Stage> kChain = {
-      &SplitIdenticalReactions, &WriteReorderedVariantsFirst, &WriteReorderedVariantsSecond,
-      &MatchReorderedReactions, &PairCommonReactions,         &RemovePairedReactions,
-      &PairAndReportCommon,     &ApplyRateTolerance,
+      &SplitIdenticalReactions,
+      &WriteReorderedVariantsFirst,
+      &WriteReorderedVariantsSecond,
+      &MatchReorderedReactions,
+      &PairCommonReactions,
+      &RemovePairedReactions,
+      &PairAndReportCommon,
+      &ApplyRateTolerance,
+      &WriteReportFiles,
+      &FinishRun,
   };
   return kChain;
 }

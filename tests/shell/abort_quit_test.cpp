@@ -49,11 +49,19 @@ TEST_F(AbortQuitTest, AbortActsOnlyWhileARunIsPendingAndOnce) {
 
 TEST_F(AbortQuitTest, QuitDeletesOnlyTheProgramsOwnFiles) {
   engine_.RunCmd_Click();
+  // A run leaves no work file behind it; one the program still holds goes too.
+  engine_.created_files().Note(dir_.Write("comcom.int", "x\r\n"), FileKind::kWorkFile);
+  std::vector<std::string> kept;
+  for (const std::string& name : dir_.Files()) {
+    if (name != "comcom.int" && name != "tempo.velt" && name != "tempo2.velt") kept.push_back(name);
+  }
+  const std::size_t shown = window_.messages().size();
   engine_.quitcmd_Click();
   EXPECT_TRUE(window_.ended());
-  EXPECT_EQ(dir_.Files(),
-            (std::vector<std::string>{"notes.int", "old.velt", "one.mech", "two.mech"}));
-  EXPECT_TRUE(window_.messages().empty());
+  EXPECT_EQ(dir_.Files(), kept);
+  EXPECT_TRUE(dir_.Exists("notes.int"));
+  EXPECT_TRUE(dir_.Exists("old.velt"));
+  EXPECT_EQ(window_.messages().size(), shown) << "Quit shows nothing";
 }
 
 TEST_F(AbortQuitTest, QuitDeletesTheWorkingCopiesItWroteInEveryFolder) {
