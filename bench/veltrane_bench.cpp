@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "forward/write_reordered_variants.h"
 #include "rates/apply_rate_tolerance.h"
 #include "rates/pair_and_report_common.h"
+#include "reports/write_report_files.h"
 #include "reverse/expand_reversed_orderings.h"
 #include "reverse/match_reversed_reactions.h"
 #include "reverse/pair_opposed_reactions.h"
@@ -23,6 +24,7 @@
 #include "shell/engine.h"
 #include "shell/verbatim_split.h"
 #include "tests/support/recording_window.h"
+#include "tests/support/snapshot_window.h"
 #include "tests/support/test_files.h"
 
 namespace veltrane::bench {
@@ -30,35 +32,43 @@ namespace {
 
 using veltrane::testing::FixedClock;
 using veltrane::testing::RecordingWindow;
+using veltrane::testing::SnapshotWindow;
 using veltrane::testing::TempDir;
 
 // Two generated mechanisms in a folder, chosen in an engine that has run the
-// comparison once (so every work file of the stages timed here exists), with
-// the numerical test run at the default temperatures or skipped.
+// comparison once, with the work files of the stages up to the sorting put
+// back in place for the stages timed here; the numerical test runs at the
+// default temperatures or is skipped.
 class PreparedRun {
  public:
   explicit PreparedRun(const MechanismOptions& options, bool skip_test = false) {
     const MechanismPair pair = GenerateMechanismPair(options);
     first_ = dir_.Write("first.mech", pair.first);
     second_ = dir_.Write("second.mech", pair.second);
-    if (skip_test) window_.Select(Option::OptB3);
     engine_.Form_Load();
+    if (skip_test) window_.Select(Option::OptB3);
     window_.AnswerOpenDialogWith(first_);
     window_.AnswerOpenDialogWith(second_);
     engine_.FirstCmd_Click();
     engine_.SecondCmd_Click();
+    const std::filesystem::path kept = std::filesystem::path(dir_.folder()) / "kept";
+    window_.TakeSnapshotAt(70, dir_.folder(), kept);
     engine_.RunCmd_Click();
+    // The end of a run deletes its work files: those of the sorting go back.
+    if (!window_.taken()) return;
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+      const std::string path = dir_.PathOf(entry.path().filename().string());
+      if (std::filesystem::exists(path)) continue;
+      std::filesystem::copy_file(entry.path(), path);
+      engine_.created_files().Note(path, FileKind::kWorkFile);
+    }
   }
 
-  // The run got past the variant stages (the bar reached 40) without a message.
-  bool Completed() const {
-    const std::vector<int>& values = window_.set_values();
-    return window_.messages().empty() &&
-           std::find(values.begin(), values.end(), 40) != values.end();
-  }
+  // The run got past the sorting stages (the bar reached 70) without a message.
+  bool Completed() const { return window_.taken() && window_.messages_before() == 0; }
   Engine& engine() { return engine_; }
-  const TempDir& dir() const { return dir_; }
   RecordingWindow& window() { return window_; }
+  const TempDir& dir() const { return dir_; }
   std::int64_t LinesOf(const std::string& name) const {
     return static_cast<std::int64_t>(ReadLines(dir_.PathOf(name)).size());
   }
@@ -74,7 +84,7 @@ class PreparedRun {
   TempDir dir_;
   std::string first_;
   std::string second_;
-  RecordingWindow window_;
+  SnapshotWindow window_;
   FixedClock clock_;
   Engine engine_{window_, clock_};
 };
@@ -101,12 +111,14 @@ MechanismOptions MostlyUnmatched(int reactions) {
 // The whole run as far as it goes: intake, element and species comparison,
 // verbatim split, both variant stages, the same-direction sorting and the
 // opposite-direction pass.
+// The whole run as far as it goes.
 void BM_RunSoFar(benchmark::State& state) {
   PreparedRun run(Realistic(static_cast<int>(state.range(0))));
   if (!run.Completed()) state.SkipWithError("the run did not complete");
-  for (auto _ : state) run.engine().RunCmd_Click();
+  // Counted first: the timed runs end by deleting their work files.
   state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("react1an2.int"));
   state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("react2an1.int"));
+  for (auto _ : state) run.engine().RunCmd_Click();
 }
 BENCHMARK(BM_RunSoFar)->Arg(3000)->Unit(benchmark::kMillisecond);
 
@@ -148,17 +160,14 @@ BENCHMARK(BM_VariantStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisec
 
 // ---- Second reaction comparison and sorting out ----------------------------
 
-// The whole run as far as it goes, through the removal of paired reactions.
+// The whole run as far as it goes, counted on the sorting's files.
 void RunToSorting(benchmark::State& state, const MechanismOptions& options) {
   PreparedRun run(options);
-  const std::vector<int>& values = run.window().set_values();
-  if (!run.Completed() || std::find(values.begin(), values.end(), 70) == values.end()) {
-    state.SkipWithError("the run did not complete");
-  }
-  for (auto _ : state) run.engine().RunCmd_Click();
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
   state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("r1an2a.int"));
   state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("r2an1a.int"));
   state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
+  for (auto _ : state) run.engine().RunCmd_Click();
 }
 
 void BM_RunToSortingRealistic(benchmark::State& state) {
@@ -203,19 +212,13 @@ BENCHMARK(BM_SortingStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisec
 // removal of identical pairs has work to do.
 constexpr const char* kBenchTolerance = "30";
 
-// The whole run as far as it goes, with the numerical test run or skipped.
+// The whole run, with the numerical test run or skipped.
 void WholeRun(benchmark::State& state, const MechanismOptions& options, bool skip_test) {
   PreparedRun run(options, skip_test);
   run.window().Type(TextBox::percentage, kBenchTolerance);
-  const std::vector<int>& values = run.window().set_values();
-  if (!run.Completed() || values.back() != (skip_test ? 70 : 130)) {
-    state.SkipWithError("the run did not complete");
-  }
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
   for (auto _ : state) run.engine().RunCmd_Click();
   state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
-  if (!skip_test) state.counters["identical"] = static_cast<double>(run.LinesOf("r2rfile2.int"));
-  state.counters["unique1"] = static_cast<double>(run.ReactionsOf("r1anr2.int"));
-  state.counters["unique2"] = static_cast<double>(run.ReactionsOf("r2anr1.int"));
 }
 
 void BM_WholeRunTested(benchmark::State& state) {
@@ -313,6 +316,37 @@ void BM_OppositeDirectionStagesMostlyUnmatched(benchmark::State& state) {
   OppositeDirectionStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_OppositeDirectionStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+
+// ---- Report files -----------------------------------------------------------
+
+// The report writer on lists of realistic size: the residue lists of the
+// sorting stand in for the final lists and the pair list for the rate table,
+// since only their sizes matter here.
+void ReportFiles(benchmark::State& state, const MechanismOptions& options) {
+  PreparedRun run(options);
+  if (!run.Completed()) state.SkipWithError("the run did not complete");
+  ModPubVar& s = run.engine().state();
+  const std::vector<std::pair<std::string*, const char*>> stand_ins = {
+      {&s.R1anr2Path, "r1anr2xxx.int"},
+      {&s.R2anr1Path, "r2anr1xxx.int"},
+      {&s.ComreacPath, "r12com.int"},
+      {&s.ComcomInvPath, "r1anr2xxx.int"},
+  };
+  for (const auto& [field, name] : stand_ins) *field = run.dir().PathOf(name);
+  for (auto _ : state) WriteReportFiles(run.engine());
+  state.counters["common"] = static_cast<double>(run.LinesOf("comcom.int"));
+  state.counters["unique1"] = static_cast<double>(run.LinesOf("r1anr2xxx.int"));
+}
+
+void BM_ReportFilesRealistic(benchmark::State& state) {
+  ReportFiles(state, Realistic(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ReportFilesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+void BM_ReportFilesMostlyUnmatched(benchmark::State& state) {
+  ReportFiles(state, MostlyUnmatched(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ReportFilesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrane::bench

@@ -16,6 +16,22 @@ inline constexpr std::string_view kOnlySecondChosen =
 inline constexpr std::string_view kOnlyFirstChosen =
     "You have only selected the first file, please select the second one!";
 
+// A report name refused at the Compare click, under kNotPossibleTitle:
+// kReportNameStart, the report's role, kReportNameMiddle, the name as typed,
+// then kReportNameOverwrites and what it would overwrite, or kReportNameFolder.
+inline constexpr std::string_view kReportNameStart = "The name of the ";
+inline constexpr std::string_view kReportNameMiddle = " report, \"";
+inline constexpr std::string_view kReportNameOverwrites = "\", would overwrite ";
+inline constexpr std::string_view kReportNameFolder = "\", names a folder.";
+inline constexpr std::string_view kReportNameEnd = ".";
+inline constexpr std::string_view kClashSummary = "the summary file ";
+inline constexpr std::string_view kClashWorkingCopy = "the working copy ";
+inline constexpr std::string_view kClashWorkFile = "the work file ";
+inline constexpr std::string_view kClashMechanism1 = "the first mechanism ";
+inline constexpr std::string_view kClashMechanism2 = "the second mechanism ";
+inline constexpr std::string_view kClashReportStart = "the ";
+inline constexpr std::string_view kClashReportEnd = " report";
+
 inline constexpr std::string_view kRefusal1 = "Your file can not be treated !";
 inline constexpr std::string_view kRefusalTitle1 = "Error !";
 inline constexpr std::string_view kRefusal2 = "Your file can not be treated!";
@@ -44,6 +60,8 @@ inline constexpr std::string_view kPairCapacityLine2 = "exceed the limit of 1500
 // on (a file that cannot be read or written, a temperature out of range); the
 // reason itself follows on the next line.
 inline constexpr std::string_view kFailureTitle = "Error";
+inline constexpr std::string_view kWorkFileMissingStart = "The work file ";
+inline constexpr std::string_view kWorkFileMissingEnd = " was not written by this run.";
 inline constexpr std::string_view kTemperatureOverflow =
     "A customised temperature does not fit between -32768 and 32767 K.";
 inline constexpr std::string_view kNoEnergyUnit =
@@ -59,6 +77,15 @@ inline constexpr std::string_view kChoiceOutOfMemory =
 // A run that ran out of memory, shown before the abort box.
 inline constexpr std::string_view kRunOutOfMemory =
     "The comparison needs more memory than is available.";
+
+// The closing box of a completed run and the output-folder label.
+inline constexpr std::string_view kSuccessTitle = "Thanks !";
+inline constexpr std::string_view kSuccessLine1 = "COMPARISON SUCCESSFUL IN:";
+inline constexpr std::string_view kDiscrepancyTitle = "Warning...";
+inline constexpr std::string_view kDiscrepancyLine1 = "COMPARISON ACHIEVED BUT:";
+inline constexpr std::string_view kOutputFolderWhole = "Output files copied in this directory:";
+inline constexpr std::string_view kOutputFolderCut =
+    "Output files copied in the following directory:";
 
 inline constexpr std::string_view kOpenTitle1 = "Select the first file...";
 inline constexpr std::string_view kOpenTitle2 = "Select the second file...";

@@ -24,6 +24,28 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
+namespace {
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text) {
+    if (!IsContinuationByte(c)) ++n;
+  }
+  return n;
+}
+
+std::string_view LeftCharacters(std::string_view text, std::size_t count) {
+  std::size_t started = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsContinuationByte(text[i])) continue;
+    if (started == count) return text.substr(0, i);
+    ++started;
+  }
+  return text;
+}
+
 std::string CountText(std::int64_t value) {
   char buf[32];
   const std::uint64_t magnitude =

@@ -21,6 +21,14 @@ inline bool BeginsWith(std::string_view text, std::string_view prefix) {
 // inserted text is not scanned again, so occurrences never overlap.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// Number of characters of a UTF-8 text: continuation bytes are not counted, so
+// a label cut by characters never splits one.
+std::size_t CharacterCount(std::string_view text);
+
+// The first `count` characters of a UTF-8 text, never ending inside a
+// character; the whole text when it has no more than `count`.
+std::string_view LeftCharacters(std::string_view text, std::size_t count);
+
 // Decimal digits after one blank for zero or more, after "-" below zero.
 std::string CountText(std::int64_t value);
 

@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "common/run_failure.h"
 #include "common/text_file.h"
+#include "common/text_ops.h"
 #include "common/work_file_names.h"
 #include "shell/about.h"
 
@@ -21,15 +22,6 @@ std::string HomeFolder() {
   std::string folder = home != nullptr && *home != '\0' ? home : "/";
   if (folder.back() != '/') folder += '/';
   return folder;
-}
-
-// Number of characters of a UTF-8 text (continuation bytes not counted).
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) {
-    if ((c & 0xC0) != 0x80) ++n;
-  }
-  return n;
 }
 
 }  // namespace

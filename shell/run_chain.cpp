@@ -4,6 +4,8 @@
 #include "forward/write_reordered_variants.h"
 #include "rates/apply_rate_tolerance.h"
 #include "rates/pair_and_report_common.h"
+#include "reports/finish_run.h"
+#include "reports/write_report_files.h"
 #include "reverse/expand_reversed_orderings.h"
 #include "reverse/match_reversed_reactions.h"
 #include "reverse/pair_opposed_reactions.h"
@@ -33,6 +35,8 @@ const std::vector<Stage>& RunChain() {
       &PairOpposedReactions,
       &PairAndReportCommon,
       &ApplyRateTolerance,
+      &WriteReportFiles,
+      &FinishRun,
   };
   // clang-format on
   return kChain;

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "common/text_ops.h"
 #include "common/work_file_names.h"
+#include "reports/report_names.h"
 #include "shell/block_split.h"
 #include "shell/engine.h"
 #include "shell/item_comparison.h"
@@ -164,6 +165,13 @@ void Engine::RunCmd_Click() {
     state().RunPending = 0;
     return;
   }
+  // Report names are checked before anything is written, so a name that would
+  // destroy a file of the run or of the user starts no run at all.
+  if (const auto refusal = ReportNameRefusal(state(), CurrentReportNames(window()))) {
+    window().ShowMessage(*refusal, std::string(msg::kNotPossibleTitle), Icon::kCritical);
+    state().RunPending = 0;
+    return;
+  }
   try {
     StartRun(*this);
     for (Stage stage : RunChain()) {
@@ -187,9 +195,6 @@ void Engine::RunCmd_Click() {
     AbortRun();
     return;
   }
-  // The chain has run to its end; the last stage built so far leaves the run
-  // over, so no abort can act until the next run starts.
-  state().RunPending = 0;
 }
 
 }  // namespace veltrane

@@ -408,7 +408,7 @@ void MainWindow::SetText(TextBox box, const std::string& text) {
 
 void MainWindow::SetLabel(Label label, const std::string& caption) {
   QLabel* widget = labels_[static_cast<std::size_t>(label)];
-  widget->setText(QString::fromStdString(caption));
+  widget->setText(MessageText(caption));  // a caption's CR LF is one line break
   PaintNow(widget);
   if (progress_->isVisible()) PaintNow(progress_);
 }

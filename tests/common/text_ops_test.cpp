@@ -42,6 +42,29 @@ TEST(CountTextTest, LeadingBlankOrMinus) {
   EXPECT_EQ(CountText(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
+TEST(CharacterCutTest, CountsAndCutsWholeCharacters) {
+  struct Case {
+    const char* text;
+    std::size_t count;
+    std::size_t characters;  // of the whole text
+    const char* left;        // its first `count` characters
+  };
+  const Case cases[] = {
+      {"/home/ab/", 4, 9, "/hom"},
+      {"/h\xC3\xA9/", 3, 4, "/h\xC3\xA9"},  // a two-byte character at the cut
+      {"a\xF0\x9F\x98\x80"
+       "b",
+       2, 3, "a\xF0\x9F\x98\x80"},  // four bytes
+      {"abc", 5, 3, "abc"},
+      {"abc", 0, 3, ""},
+      {"", 2, 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CharacterCount(c.text), c.characters) << c.text;
+    EXPECT_EQ(LeftCharacters(c.text, c.count), c.left) << c.text;
+  }
+}
+
 TEST(ReadNumberTest, ReadsTheLeadingNumber) {
   struct Case {
     const char* text;

@@ -4,8 +4,11 @@
 // file's path), and expected/: every file the run must leave beside the
 // mechanisms, and stdout.txt, what the driver prints, compared byte for byte
 // once the run's folder is written "<folder>/" (reports name the mechanisms'
-// full paths). A file the run leaves that
-// expected/ does not hold fails the case as much as a missing one.
+// full paths). A file the run leaves that expected/ does not hold fails the
+// case as much as a missing one. A "--snapshot VALUE FOLDER" argument has the
+// driver copy the working folder into FOLDER (inside it) when the bar reaches
+// VALUE, so a stage's work files stay observable although the end of the run
+// deletes them; expected/FOLDER/ holds that copy.
 //
 // VELTRANE_REGENERATE_GOLDEN=1 rewrites expected/ from the actual runs and then
 // fails: new expected files count only once they have been read against the
@@ -39,10 +42,11 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// The regular files under `folder`, by their paths relative to it.
 std::set<std::string> FileNames(const fs::path& folder) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(folder).string());
   }
   return names;
 }
@@ -75,7 +79,8 @@ void RunCase(const fs::path& case_dir) {
 
   std::set<std::string> left;
   for (const std::string& name : FileNames(run.folder())) {
-    if (inputs.count(name) == 0) left.insert(name);
+    // The mechanisms themselves, and their copies in a snapshot, are inputs.
+    if (inputs.count(fs::path(name).filename().string()) == 0) left.insert(name);
   }
   const fs::path expected = case_dir / "expected";
   if (Regenerating()) {
@@ -83,6 +88,7 @@ void RunCase(const fs::path& case_dir) {
     fs::create_directory(expected);
     std::ofstream(expected / "stdout.txt", std::ios::binary) << printed;
     for (const std::string& name : left) {
+      fs::create_directories((expected / name).parent_path());
       std::ofstream(expected / name, std::ios::binary)
           << WithFolderToken(run.Read(name), run.folder());
     }

@@ -6,17 +6,25 @@
 //
 // Usage: veltrane_headless FIRST SECOND [--unit J|C|K]
 //          [--default | --skip | --custom T1 T2] [--tolerance TEXT] [--name N=FILE]...
+//          [--snapshot VALUE FOLDER]
+// --snapshot: when the bar is set to VALUE, every file of the working folder
+// is copied into FOLDER (taken inside the working folder unless absolute),
+// with stdout.txt, what the driver would have printed had the run ended
+// there. Work files of a stage stay observable although the end of the run
+// deletes them.
 // Exit status 0 when the program behaved, whatever it told the user; non-zero
 // only when the driver itself fails (bad arguments).
 
+#include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "shell/engine.h"
-#include "tests/support/recording_window.h"
+#include "tests/support/snapshot_window.h"
 
 namespace {
 
@@ -26,7 +34,8 @@ using veltrane::TextBox;
 int Usage(const std::string& why) {
   std::cerr << "veltrane_headless: " << why << "\n"
             << "usage: veltrane_headless FIRST SECOND [--unit J|C|K] "
-               "[--default | --skip | --custom T1 T2] [--tolerance TEXT] [--name N=FILE]...\n";
+               "[--default | --skip | --custom T1 T2] [--tolerance TEXT] [--name N=FILE]... "
+               "[--snapshot VALUE FOLDER]\n";
   return 2;
 }
 
@@ -45,6 +54,31 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
+// What the driver prints: every message box and error window shown, in
+// order, the counts the run entry and the element and species comparison keep
+// for the summary (texts in quotes: their leading blank is part of them), then
+// the values the bar was set to.
+void PrintShown(const veltrane::testing::RecordingWindow& window, const veltrane::ModPubVar& s,
+                std::ostream& out) {
+  for (const std::string& event : window.events()) {
+    if (event.rfind("MESSAGE ", 0) == 0 || event == "ERROR WINDOW") {
+      out << OneLine(event) << "\n";
+    }
+  }
+  out << "COUNTS";
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"ElementCount1", &s.ElementCount1},     {"ElementCount2", &s.ElementCount2},
+      {"ElementsOnlyIn1", &s.ElementsOnlyIn1}, {"ElementsOnlyIn2", &s.ElementsOnlyIn2},
+      {"SpeciesCount1", &s.SpeciesCount1},     {"SpeciesCount2", &s.SpeciesCount2},
+      {"SpeciesOnlyIn1", &s.SpeciesOnlyIn1},   {"SpeciesOnlyIn2", &s.SpeciesOnlyIn2}};
+  for (const auto& [name, text] : texts) out << " " << name << "=\"" << *text << "\"";
+  out << " ThirdBodyCount1=" << s.ThirdBodyCount1 << " ThirdBodyCount2=" << s.ThirdBodyCount2
+      << " EndLineCount=" << s.EndLineCount << "\n";
+  out << "PROGRESS";
+  for (int v : window.set_values()) out << " " << v;
+  out << "\n";
+}
+
 std::string FullPath(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path full = std::filesystem::absolute(path, ec);
@@ -56,9 +90,10 @@ std::string FullPath(const std::string& path) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) return Usage("two mechanism files are needed");
-  veltrane::testing::RecordingWindow window;
+  veltrane::testing::SnapshotWindow window;
   veltrane::testing::FixedClock clock;
   clock.Set(std::chrono::system_clock::now());
+  veltrane::Engine engine(window, clock);
 
   const TextBox names[] = {TextBox::Text1, TextBox::Text2, TextBox::Text3,
                            TextBox::Text4, TextBox::Text5, TextBox::Text6};
@@ -92,12 +127,25 @@ int main(int argc, char** argv) {
       const std::size_t eq = name_arg.find('=');
       if (eq != 1 || name_arg[0] < '1' || name_arg[0] > '6') return Usage("bad --name " + name_arg);
       window.Type(names[name_arg[0] - '1'], name_arg.substr(2));
+    } else if (a == "--snapshot" && i + 2 < args.size()) {
+      const std::filesystem::path folder = std::filesystem::path(FullPath(args[1])).parent_path();
+      const std::filesystem::path target(args[i + 2]);
+      int value = 0;
+      const std::string& text = args[i + 1];
+      if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+        return Usage("bad --snapshot value " + text);
+      }
+      const std::filesystem::path into = target.is_absolute() ? target : folder / target;
+      window.TakeSnapshotAt(value, folder, into, [&window, &engine, into] {
+        std::ofstream shown(into / "stdout.txt", std::ios::binary);
+        PrintShown(window, engine.state(), shown);
+      });
+      i += 2;
     } else {
       return Usage("unknown argument " + a);
     }
   }
 
-  veltrane::Engine engine(window, clock);
   engine.Form_Load();
   window.AnswerOpenDialogWith(FullPath(args[0]));
   window.AnswerOpenDialogWith(FullPath(args[1]));
@@ -105,25 +153,6 @@ int main(int argc, char** argv) {
   engine.SecondCmd_Click();
   engine.RunCmd_Click();
 
-  for (const std::string& event : window.events()) {
-    if (event.rfind("MESSAGE ", 0) == 0 || event == "ERROR WINDOW") {
-      std::cout << OneLine(event) << "\n";
-    }
-  }
-  // The counts the run entry and the element and species comparison keep for
-  // the summary: texts in quotes (their leading blank is part of them).
-  const veltrane::ModPubVar& s = engine.state();
-  std::cout << "COUNTS";
-  const std::pair<const char*, const std::string*> texts[] = {
-      {"ElementCount1", &s.ElementCount1},     {"ElementCount2", &s.ElementCount2},
-      {"ElementsOnlyIn1", &s.ElementsOnlyIn1}, {"ElementsOnlyIn2", &s.ElementsOnlyIn2},
-      {"SpeciesCount1", &s.SpeciesCount1},     {"SpeciesCount2", &s.SpeciesCount2},
-      {"SpeciesOnlyIn1", &s.SpeciesOnlyIn1},   {"SpeciesOnlyIn2", &s.SpeciesOnlyIn2}};
-  for (const auto& [name, text] : texts) std::cout << " " << name << "=\"" << *text << "\"";
-  std::cout << " ThirdBodyCount1=" << s.ThirdBodyCount1 << " ThirdBodyCount2=" << s.ThirdBodyCount2
-            << " EndLineCount=" << s.EndLineCount << "\n";
-  std::cout << "PROGRESS";
-  for (int v : window.set_values()) std::cout << " " << v;
-  std::cout << "\n";
+  PrintShown(window, engine.state(), std::cout);
   return 0;
 }

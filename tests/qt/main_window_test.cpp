@@ -377,6 +377,14 @@ class MainWindowTest : public QObject {
     QVERIFY(!f.Get<QLineEdit>("T1txt")->isReadOnly());
   }
 
+  void OutputLabelShowsTwoLines() {
+    Fixture f;
+    f.window.SetLabel(veltrane::Label::OutputLbl,
+                      "Output files copied in this directory:\r\n/home/a/");
+    QCOMPARE(f.Text("OutputLbl"),
+             QStringLiteral("Output files copied in this directory:\n/home/a/"));
+  }
+
   void ChoiceAndRunThroughTheWindow() {
     Samples samples;
     const EngineRun expected = RunThroughRecordingWindow(samples.first, samples.second);
@@ -438,8 +446,8 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(bar_at_message.size(), static_cast<qsizetype>(expected.messages.size()));
 
-    // The run left its files in the folder of the mechanism chosen last.
-    QVERIFY(samples.dir.Exists(std::string(veltrane::work_file::kComcom)));
+    // The run leaves no work file behind it.
+    QVERIFY(!samples.dir.Exists(std::string(veltrane::work_file::kComcom)));
 
     // A second run starts by taking away the ticks of the first.
     recorder.events.clear();
@@ -621,7 +629,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.dialogs.requests().size(), 4u);
     QVERIFY(f.window.isVisible());
     QVERIFY(samples.dir.Exists("tempo.velt"));
-    QVERIFY(samples.dir.Exists(std::string(veltrane::work_file::kComcom)));
     QVERIFY(f.Text("FirstLbl").startsWith(Q(veltrane::msg::kLoadedPrefix)));
 
     // And the window takes input again after the run.
@@ -655,12 +662,17 @@ class MainWindowTest : public QObject {
     f.ChooseBoth(samples);
     f.Click("RunCmd");
     QVERIFY(samples.dir.Exists("tempo.velt"));
-    QVERIFY(samples.dir.Exists(std::string(veltrane::work_file::kReactions1)));
+    // What the run left (no work file: the end of a run deletes them) stays,
+    // but for the working copies.
+    std::vector<std::string> kept;
+    for (const std::string& name : samples.dir.Files()) {
+      if (name != "tempo.velt" && name != "tempo2.velt") kept.push_back(name);
+    }
 
     f.Click("quitcmd");
     QVERIFY(!f.window.isVisible());
-    QCOMPARE(samples.dir.Files(),
-             (std::vector<std::string>{"keep.velt", "notes.int", "sample1.mech", "sample2.mech"}));
+    QCOMPARE(samples.dir.Files(), kept);
+    QVERIFY(samples.dir.Exists("keep.velt"));
     QCOMPARE(samples.dir.Read("notes.int"), std::string("my own notes\r\n"));
   }
 

@@ -1,7 +1,8 @@
 // Opens the real window on a real X display (under xvfb-run), lets it draw and
 // saves screenshots, taken from the display itself, into the build tree: each
-// tab, the Open dialog, the window during a run of the two sample mechanisms
-// and after it, a refusal's message box and the error window. Passes when the window appeared with
+// tab, the Open dialog, the window during a run of the two sample mechanisms,
+// a box of that run and the window after it, a refusal's message box and the
+// error window. Passes when the window appeared with
 // its three tabs and the run's progress reached the screen while the run held the thread.
 
 #include <QApplication>
@@ -130,12 +131,29 @@ class WindowScreenshotTest : public QObject {
       const QImage shot = Screenshot(window, "window_during_run.png");
       tick_on_screen = HasTickGreen(shot, tick_area);
     });
+    // Every box the run shows is answered as a user would, after a screenshot.
+    int run_boxes = 0;
+    auto* run_box_timer = new QTimer(&window);
+    QObject::connect(run_box_timer, &QTimer::timeout, &window, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      ++run_boxes;
+      QTest::qWait(300);
+      Screenshot(*box, "run_message.png");
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      if (box->isVisible()) box->hide();  // the click did not reach it
+    });
+    run_box_timer->start(10);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("RunCmd")), Qt::LeftButton);
+    run_box_timer->stop();
     QVERIFY(grabbed);
     QVERIFY(tick_on_screen);
+    QVERIFY(run_boxes > 0);
     QTest::qWait(300);
     QVERIFY(HasTickGreen(Screenshot(window, "window_after_run.png"), tick_area));
-    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("comcom.int"))));
+    // The run is over: the bar is gone and no work file is left.
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("comcom.int"))));
 
     // A refused file: the message box, then the error window.
     const QString bad = dir.filePath(QStringLiteral("refused.mech"));

@@ -49,11 +49,19 @@ TEST_F(AbortQuitTest, AbortActsOnlyWhileARunIsPendingAndOnce) {
 
 TEST_F(AbortQuitTest, QuitDeletesOnlyTheProgramsOwnFiles) {
   engine_.RunCmd_Click();
+  // A run leaves no work file behind it; one the program still holds goes too.
+  engine_.created_files().Note(dir_.Write("comcom.int", "x\r\n"), FileKind::kWorkFile);
+  std::vector<std::string> kept;
+  for (const std::string& name : dir_.Files()) {
+    if (name != "comcom.int" && name != "tempo.velt" && name != "tempo2.velt") kept.push_back(name);
+  }
+  const std::size_t shown = window_.messages().size();
   engine_.quitcmd_Click();
   EXPECT_TRUE(window_.ended());
-  EXPECT_EQ(dir_.Files(),
-            (std::vector<std::string>{"notes.int", "old.velt", "one.mech", "two.mech"}));
-  EXPECT_TRUE(window_.messages().empty());
+  EXPECT_EQ(dir_.Files(), kept);
+  EXPECT_TRUE(dir_.Exists("notes.int"));
+  EXPECT_TRUE(dir_.Exists("old.velt"));
+  EXPECT_EQ(window_.messages().size(), shown) << "Quit shows nothing";
 }
 
 TEST_F(AbortQuitTest, QuitDeletesTheWorkingCopiesItWroteInEveryFolder) {
@@ -83,22 +91,25 @@ TEST_F(AbortQuitTest, AbortLeavesUsersFilesWithWorkFileNamesWhereTheRunWroteNoth
   }
 }
 
-// A cancelled choice empties the working folder; Quit still finds every file
-// the program wrote, by its full path.
-TEST_F(AbortQuitTest, QuitAfterACancelledChoiceDeletesTheCopiesAndTheLastRunsWorkFiles) {
+// A cancelled choice empties the working folder; Quit still finds the working
+// copies by their full paths. The run itself has already deleted its work
+// files, and its reports and summary stay.
+TEST_F(AbortQuitTest, QuitAfterACancelledChoiceDeletesTheWorkingCopies) {
   engine_.RunCmd_Click();
-  ASSERT_TRUE(dir_.Exists(std::string(work_file::kR2anr1xxx))) << "the run wrote its files";
+  ASSERT_EQ(engine_.state().RunPending, 0);
+  ASSERT_TRUE(dir_.Exists("Summary.txt")) << "the run went through";
   window_.AnswerOpenDialog({OpenDialogResult::Kind::kCancelled, ""});
   engine_.SecondCmd_Click();
   ASSERT_EQ(engine_.state().WorkFolder, "");
   engine_.quitcmd_Click();
   EXPECT_EQ(dir_.Files(),
-            (std::vector<std::string>{"notes.int", "old.velt", "one.mech", "two.mech"}));
+            (std::vector<std::string>{"Summary.txt", "common.txt", "comreac.txt", "elemspec.txt",
+                                      "notes.int", "old.velt", "one.mech", "plusm.txt",
+                                      "reactions.txt", "reactions2.txt", "two.mech"}));
 }
 
-// Only regular files are ever deleted, never a folder, even an empty one: a
-// folder bearing a work file's name survives the run that cannot write its file
-// there, and Quit; so does one put in place of a work file the run did write.
+// Only regular files are ever deleted, never a folder: a folder bearing a work
+// file's name survives the run that cannot write its file there, and Quit.
 TEST_F(AbortQuitTest, FoldersNamedLikeWorkFilesSurvive) {
   namespace fs = std::filesystem;
   fs::create_directory(dir_.PathOf("comcom.int"));
@@ -107,17 +118,8 @@ TEST_F(AbortQuitTest, FoldersNamedLikeWorkFilesSurvive) {
   EXPECT_NE(window_.messages()[0].text.find("comcom.int"), std::string::npos);
   EXPECT_EQ(window_.messages()[1].title, "Error");
   EXPECT_TRUE(fs::is_directory(dir_.PathOf("comcom.int")));
-
-  fs::remove(dir_.PathOf("comcom.int"));
-  engine_.RunCmd_Click();
-  ASSERT_EQ(window_.messages().size(), 2u) << "this run goes through";
-  ASSERT_TRUE(fs::is_regular_file(dir_.PathOf("react1an2.int")));
-  fs::remove(dir_.PathOf("react1an2.int"));
-  fs::create_directory(dir_.PathOf("react1an2.int"));
   engine_.quitcmd_Click();
-  EXPECT_TRUE(fs::is_directory(dir_.PathOf("react1an2.int")));
-  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"notes.int", "old.velt", "one.mech",
-                                                    "react1an2.int", "two.mech"}));
+  EXPECT_TRUE(fs::is_directory(dir_.PathOf("comcom.int")));
 }
 
 }  // namespace

@@ -177,9 +177,13 @@ TEST_F(RunEntryTest, ProgressStartsAtTenThenTwentyWithTicks) {
   ASSERT_GE(window_.set_values().size(), 2u);
   EXPECT_EQ(window_.set_values()[0], 10);
   EXPECT_EQ(window_.set_values()[1], 20);
+  EXPECT_EQ(window_.set_values().back(), 140);
+  // The ticks stay until the next Compare click; the end of the run hides the
+  // bar and the caption and leaves no run pending.
   EXPECT_TRUE(window_.tick_visible(0));
-  EXPECT_TRUE(window_.patience_visible());
-  EXPECT_EQ(engine_.state().RunPending, 0) << "no run is left pending when the chain ends";
+  EXPECT_FALSE(window_.patience_visible());
+  EXPECT_FALSE(window_.bar_visible());
+  EXPECT_EQ(engine_.state().RunPending, 0);
 }
 
 }  // namespace

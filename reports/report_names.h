@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/window_port.h"
+#include "engine/run_state.h"
+
+namespace veltrane {
+
+// One of the six reports: the box that names it, the name used when that box
+// is empty, and what it holds, as a refusal message names it.
+struct ReportEntry {
+  TextBox box;
+  std::string_view fallback_name;
+  std::string_view role;
+};
+
+// The six reports in the order they are written.
+inline constexpr std::array<ReportEntry, 6> kReports = {{
+    {TextBox::Text1, "elements.txt", "elements and species"},
+    {TextBox::Text2, "plusm.txt", "third-body reactions"},
+    {TextBox::Text3, "reactions.txt", "unique reactions"},
+    {TextBox::Text4, "reactions2.txt", "unique reactions after the tolerance test"},
+    {TextBox::Text5, "common.txt", "common reactions"},
+    {TextBox::Text6, "comreac.txt", "rate comparison"},
+}};
+
+// The record of every completed run is appended to this file in the working
+// folder; the program never deletes it.
+inline constexpr std::string_view kSummaryFileName = "Summary.txt";
+
+// The name a report is written under: the box's text as typed, or the
+// report's fallback name when the box is empty (only the empty text falls back).
+std::string ReportName(const ReportEntry& report, const std::string& box_text);
+
+// The six report names the window holds now, each with its fallback applied;
+// the boxes themselves are left as they are.
+std::array<std::string, 6> CurrentReportNames(const WindowPort& window);
+
+// Checked at the Compare click, before anything is written: the refusal text
+// when a report would be written over the summary file, a working copy, a work
+// file, either chosen mechanism or an earlier report of the same run, or when
+// its name names a folder; nothing when all six names can be used.
+std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
+                                             const std::array<std::string, 6>& names);
+
+}  // namespace veltrane

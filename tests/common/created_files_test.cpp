@@ -1,0 +1,53 @@
+#include "common/created_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/test_files.h"
+
+namespace veltrane {
+namespace {
+
+using testing::TempDir;
+namespace fs = std::filesystem;
+
+TEST(CreatedFilesTest, DeletesExactlyTheNotedFilesByKind) {
+  TempDir dir;
+  CreatedFiles created;
+  created.Note(dir.Write("r1an2a.int", "x"), FileKind::kWorkFile);
+  created.Note(dir.Write("tempo.velt", "x"), FileKind::kWorkingCopy);
+  created.Note(dir.Write("common.txt", "x"), FileKind::kKept);
+  dir.Write("r2an1a.int", "a user's own file");
+
+  created.DeleteWorkFiles();
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"common.txt", "r2an1a.int", "tempo.velt"}));
+  // Forgotten once deleted: a user's file of that name written later stays.
+  dir.Write("r1an2a.int", "now the user's");
+  created.DeleteAll();
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"common.txt", "r1an2a.int", "r2an1a.int"}));
+}
+
+TEST(CreatedFilesTest, NeverDeletesAFolderOrThroughALink) {
+  TempDir dir;
+  TempDir elsewhere;
+  CreatedFiles created;
+  // Noted as written, then replaced by a folder and by a link before the clean-up.
+  const std::string folder = dir.Write("comcom.int", "x");
+  const std::string link = dir.Write("plusm.int", "x");
+  created.Note(folder, FileKind::kWorkFile);
+  created.Note(link, FileKind::kWorkFile);
+  fs::remove(folder);
+  fs::create_directory(folder);
+  fs::remove(link);
+  const std::string target = elsewhere.Write("target.txt", "kept");
+  fs::create_symlink(target, link);
+
+  created.DeleteAll();
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(elsewhere.Read("target.txt"), "kept");
+}
+
+}  // namespace
+}  // namespace veltrane
