@@ -27,14 +27,7 @@ std::vector<std::string> WriteRecords(CreatedFiles& created, const std::string& 
 void DecomposeRecords(const std::vector<ReactionRecord>& records, WorkTable& rows) {
   const std::int64_t count = static_cast<std::int64_t>(records.size());
   for (std::int64_t k = 1; k <= count; ++k) rows.Set(k, kEquationColumn, records[k - 1].key);
-  DecomposeOptions options;
-  options.columns.source = kEquationColumn;
-  options.columns.padded = 11;
-  options.columns.first_slot = kFirstSlotColumn;
-  options.columns.irreversible = kMarkColumn;
-  options.split_rate_text = false;
-  options.reaction_rows_only = false;
-  DecomposeReactionRows(rows, count, options);
+  DecomposeReactionRows(rows, count, PairingRowOptions());
 }
 
 }  // namespace

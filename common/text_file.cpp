@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/messages.h"
 #include "common/run_failure.h"
 
 namespace veltrane {
@@ -146,6 +147,14 @@ void WriteLinesFile(CreatedFiles& created, const std::string& path,
   TextWriter writer(created, path, TextWriter::Mode::kOutput, kind);
   for (const std::string& line : lines) writer.WriteLine(line);
   writer.Commit();
+}
+
+std::vector<std::string> ReadWorkFileLines(const std::string& path, std::string_view name) {
+  if (path.empty()) {
+    throw RunFailure(std::string(msg::kWorkFileMissingStart) + std::string(name) +
+                     std::string(msg::kWorkFileMissingEnd));
+  }
+  return ReadLines(path);
 }
 
 }  // namespace veltrane

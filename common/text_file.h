@@ -46,6 +46,12 @@ std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size = kMa
 // Reads a whole file and splits it with SplitLines. Throws ReadFailure.
 std::vector<std::string> ReadLines(const std::string& path);
 
+// Reads a work file that an earlier stage of the run wrote, by the path field
+// that stage set. An empty path means that stage has not run: a fault of the
+// run, told plainly ("The work file NAME was not written by this run.").
+// Throws RunFailure.
+std::vector<std::string> ReadWorkFileLines(const std::string& path, std::string_view name);
+
 // Collects lines in memory, each ended by CR LF, and writes them to the file in
 // one pass when committed. Output mode replaces the file, append mode adds to
 // its end (creating it when missing). Nothing touches the disk before Commit, so

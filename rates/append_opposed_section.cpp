@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "common/text_file.h"
 #include "common/text_ops.h"
+#include "common/work_file_names.h"
 #include "rates/list_lines.h"
 
 namespace veltrane {
 
 std::vector<std::string> ReadOpposedList(const ModPubVar& s) {
-  if (s.ComcomInvPath.empty()) return {};
-  return ReadLines(s.ComcomInvPath);
+  return ReadWorkFileLines(s.ComcomInvPath, work_file::kComcomInv);
 }
 
 void AppendOpposedSection(TextWriter& comcom, const std::vector<std::string>& opposed, int stars) {

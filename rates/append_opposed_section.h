@@ -9,8 +9,8 @@
 namespace veltrane {
 
 // The lines of the list of reactions written in opposite directions in the two
-// mechanisms (comcominv.int), or none when no such list was recorded in this
-// run (its path is unset). Throws RunFailure when the list cannot be read.
+// mechanisms (comcominv.int), which the opposite-direction pass writes in every
+// run. Throws RunFailure when it was not written or cannot be read.
 std::vector<std::string> ReadOpposedList(const ModPubVar& s);
 
 // AppendOpposedSection: adds to the common list the reactions written in

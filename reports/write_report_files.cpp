@@ -32,26 +32,16 @@ std::int64_t CountReactionLines(const Lines& lines) {
   return n;
 }
 
-// Reads one source of a report. A path field that is still empty means the
-// stage that writes the file has not run: a fault of the run, told plainly.
-Lines ReadSource(const std::string& path, std::string_view name) {
-  if (path.empty()) {
-    throw RunFailure(std::string(msg::kWorkFileMissingStart) + std::string(name) +
-                     std::string(msg::kWorkFileMissingEnd));
-  }
-  return ReadLines(path);
-}
-
 void Append(Lines& report, const Lines& source) {
   report.insert(report.end(), source.begin(), source.end());
 }
 
 Lines ElementsAndSpecies(const ModPubVar& s) {
   Lines report = {"ELEMENTS"};
-  Append(report, ReadSource(s.ElementsPath, work_file::kElements));
+  Append(report, ReadWorkFileLines(s.ElementsPath, work_file::kElements));
   report.push_back("");
   report.push_back("SPECIES");
-  Append(report, ReadSource(s.SpeciesPath, work_file::kSpecies));
+  Append(report, ReadWorkFileLines(s.SpeciesPath, work_file::kSpecies));
   return report;
 }
 
@@ -60,7 +50,7 @@ Lines ThirdBodyReactions(const ModPubVar& s) {
   Lines report = {heading + s.MechanismName1 + ": " + CountText(s.ThirdBodyCount1),
                   heading + s.MechanismName2 + ": " + CountText(s.ThirdBodyCount2),
                   std::string(85, '*')};
-  Append(report, ReadSource(s.PlusmPath, work_file::kPlusm));
+  Append(report, ReadWorkFileLines(s.PlusmPath, work_file::kPlusm));
   return report;
 }
 
@@ -73,9 +63,9 @@ void AppendRestored(Lines& report, const Lines& source) {
 }
 
 Lines UniqueReactions(const ModPubVar& s) {
-  const Lines list1 = ReadSource(s.R1anr2xxxPath, work_file::kR1anr2xxx);
-  const Lines list2 = ReadSource(s.R2anr1xxxPath, work_file::kR2anr1xxx);
-  const Lines opposed = ReadSource(s.ComcomInvPath, work_file::kComcomInv);
+  const Lines list1 = ReadWorkFileLines(s.R1anr2xxxPath, work_file::kR1anr2xxx);
+  const Lines list2 = ReadWorkFileLines(s.R2anr1xxxPath, work_file::kR2anr1xxx);
+  const Lines opposed = ReadWorkFileLines(s.ComcomInvPath, work_file::kComcomInv);
   Lines report;
   report.push_back(CountText(CountReactionLines(list1)) + " reactions in " + s.MechanismName1 +
                    " and not in " + s.MechanismName2);
@@ -95,8 +85,8 @@ Lines UniqueReactions(const ModPubVar& s) {
 // The final lists are written in the mechanism's notation already.
 Lines UniqueAfterTolerance(const ModPubVar& s) {
   Lines report;
-  for (const Lines& list : {ReadSource(s.R1anr2Path, work_file::kR1anr2),
-                            ReadSource(s.R2anr1Path, work_file::kR2anr1)}) {
+  for (const Lines& list : {ReadWorkFileLines(s.R1anr2Path, work_file::kR1anr2),
+                            ReadWorkFileLines(s.R2anr1Path, work_file::kR2anr1)}) {
     for (const std::string& line : list) report.push_back(TabifyReactionLine(line));
   }
   return report;
@@ -112,7 +102,7 @@ Lines CommonReactions(const ModPubVar& s, const std::string& percentage) {
       CountText(s.CommonReactionCount) + " Reactions that appear as written in both mechanisms and",
       "have identical rate constants expressions at the input test temperatures",
       std::string(70, '*')};
-  for (const std::string& line : ReadSource(s.ComcomPath, work_file::kComcom)) {
+  for (const std::string& line : ReadWorkFileLines(s.ComcomPath, work_file::kComcom)) {
     report.push_back(IsReactionLine(line) ? RestoreReactionNotation(TabifyReactionLine(line))
                                           : line);
   }
@@ -140,7 +130,7 @@ StageResult WriteReportFiles(RunContext& context) {
       UniqueReactions(s),
       UniqueAfterTolerance(s),
       CommonReactions(s, window.GetText(TextBox::percentage)),
-      ReadSource(s.ComreacPath, work_file::kComreac),
+      ReadWorkFileLines(s.ComreacPath, work_file::kComreac),
   };
   for (std::size_t i = 0; i < paths.size(); ++i) {
     WriteLinesFile(context.created_files(), paths[i], reports[i], FileKind::kKept);
