@@ -445,6 +445,15 @@ class MainWindowTest : public QObject {
       QCOMPARE(f.dialogs.messages()[i].icon, expected.messages[i].icon);
     }
     QCOMPARE(bar_at_message.size(), static_cast<qsizetype>(expected.messages.size()));
+    // The samples' counts agree: the run closes with its one box, the bar full
+    // while it is open, and after it the bar and the caption are gone.
+    QCOMPARE(f.dialogs.messages().size(), std::size_t{1});
+    QCOMPARE(f.dialogs.messages()[0].title, QStringLiteral("Thanks !"));
+    QVERIFY(f.dialogs.messages()[0].text.startsWith(QStringLiteral("COMPARISON SUCCESSFUL IN:")));
+    QCOMPARE(bar_at_message, QStringList{QStringLiteral("140")});
+    QVERIFY(!f.Get<QProgressBar>("ProgBar")->isVisible());
+    QVERIFY(!f.Get<QLabel>("Patience")->isVisible());
+    QVERIFY(f.Text("OutputLbl").startsWith(QStringLiteral("Output files copied in")));
 
     // The run leaves no work file behind it.
     QVERIFY(!samples.dir.Exists(std::string(veltrane::work_file::kComcom)));
