@@ -20,4 +20,13 @@ PairingCounts PairResidueLists(RunContext& context, std::vector<std::string>& pa
   return counts;
 }
 
+RemovalResult RemovePairsFromResidueLists(RunContext& context,
+                                          const std::vector<PairMembers>& pairs) {
+  ModPubVar& s = context.state();
+  s.R2rfile1Path = WorkFilePath(s, work_file::kR2rfile1);
+  s.R2rfile2Path = WorkFilePath(s, work_file::kR2rfile2);
+  return RemovePairsFromResidues(context.created_files(), pairs,
+                                 {s.R1an2cPath, s.R2an1cPath, s.R2rfile1Path, s.R2rfile2Path});
+}
+
 }  // namespace veltrane

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/pair_by_equation.h"
+#include "common/remove_pairs_from_residues.h"
 #include "engine/run_context.h"
 
 namespace veltrane {
@@ -16,5 +17,12 @@ namespace veltrane {
 // A caller stops the run when the pairs would pass the table's bound:
 //   if (counts.over_capacity) return StopAtPairCapacity(context);
 PairingCounts PairResidueLists(RunContext& context, std::vector<std::string>& pairs);
+
+// Takes both members of every pair, with their auxiliary lines, out of the same
+// residue lists (RemovePairsFromResidues): sets the paths of and writes
+// r2rfile1.int and r2rfile2.int, and answers what is left of each list. Both
+// removals of a run share this.
+RemovalResult RemovePairsFromResidueLists(RunContext& context,
+                                          const std::vector<PairMembers>& pairs);
 
 }  // namespace veltrane

@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 #include "common/text_ops.h"
 #include "common/work_file_names.h"
+#include "engine/pair_residue_lists.h"
 
 namespace veltrane {
 
@@ -25,10 +26,7 @@ StageResult RemovePairedReactions(RunContext& engine) {
   table.Clear();
   engine.MSFlexGrid2().Clear();
 
-  s.R2rfile1Path = s.WorkFolder + std::string(work_file::kR2rfile1);
-  s.R2rfile2Path = s.WorkFolder + std::string(work_file::kR2rfile2);
-  const RemovalResult result = RemovePairsFromResidues(
-      engine.created_files(), pairs, {s.R1an2cPath, s.R2an1cPath, s.R2rfile1Path, s.R2rfile2Path});
+  const RemovalResult result = RemovePairsFromResidueLists(engine, pairs);
 
   s.R2anr1xxxPath = s.WorkFolder + std::string(work_file::kR2anr1xxx);
   WriteLinesFile(engine.created_files(), s.R2anr1xxxPath, result.remaining2);

@@ -5,6 +5,7 @@
 #include "common/remove_pairs_from_residues.h"
 #include "common/text_ops.h"
 #include "common/work_file_names.h"
+#include "engine/pair_residue_lists.h"
 #include "rates/list_lines.h"
 #include "rates/not_in_list.h"
 #include "rates/pair_table.h"
@@ -47,10 +48,7 @@ void RemoveIdenticalPairs(RunContext& context, TextWriter& comcom, std::int64_t 
   table.Clear();
   context.MSFlexGrid2().Clear();
 
-  s.R2rfile1Path = s.WorkFolder + std::string(work_file::kR2rfile1);
-  s.R2rfile2Path = s.WorkFolder + std::string(work_file::kR2rfile2);
-  const RemovalResult result = RemovePairsFromResidues(
-      context.created_files(), pairs, {s.R1an2cPath, s.R2an1cPath, s.R2rfile1Path, s.R2rfile2Path});
+  const RemovalResult result = RemovePairsFromResidueLists(context, pairs);
 
   comcom.WriteLine("Reactions that are identical within the set tolerance of " + percentage_text +
                    "%");
