@@ -98,26 +98,27 @@ class ChosenPair {
   }
 
   // Runs the comparison once, copying the folder's files when the bar is set
-  // to `bar_value`, then puts back the work files the end of the run deleted,
-  // so that the stages after that point can run again on their own input.
-  // True when the run got there without a message box and ended well.
+  // to `bar_value`, then rewinds to that point. True when the run got there
+  // without a message box and ended well.
   bool StopAt(int bar_value) {
     window_.TakeSnapshotAt(bar_value, dir_.folder(), Kept());
-    const bool ended_well = Compare();
-    if (!ended_well || !window_.taken() || window_.messages_before() != 0) return false;
+    if (!Compare() || !window_.taken() || window_.messages_before() != 0) return false;
+    Rewind();
+    return true;
+  }
+
+  // Puts the work files back as they stood at the bar value of StopAt, so that
+  // the stages after that point can run again on their own input and write
+  // their files afresh, as in a run: every work file is deleted, then those of
+  // that point are copied back. Reports and working copies stay.
+  void Rewind() {
+    engine_.created_files().DeleteWorkFiles();
     for (const auto& entry : fs::directory_iterator(Kept())) {
       const std::string path = dir_.PathOf(entry.path().filename().string());
       if (fs::exists(path)) continue;
       fs::copy_file(entry.path(), path);
       engine_.created_files().Note(path, FileKind::kWorkFile);
     }
-    return true;
-  }
-
-  // Puts a work file back as it stood at the bar value of StopAt.
-  void PutBack(std::string_view name) {
-    fs::copy_file(Kept() / name, dir_.PathOf(std::string(name)),
-                  fs::copy_options::overwrite_existing);
   }
 
   Engine& engine() { return engine_; }
@@ -224,9 +225,10 @@ struct CountedFile {
 
 // Times `stages`, run in chain order as one round, on the work files a whole
 // run of the generated pair had left when the bar was set to `bar_value`, just
-// before the first of them. Before each round, untimed, the common list (which
-// stages append to) is put back and the work tables are emptied, as the stage
-// before leaves them, so that every round does the same work.
+// before the first of them. Before each round, untimed, the work files are
+// rewound to that point (the common list, which stages append to, included)
+// and the work tables are emptied, as the stage before leaves them, so that
+// every round does the same work.
 void TimeStages(benchmark::State& state, RateTest test, int bar_value,
                 std::initializer_list<Stage> stages, std::initializer_list<CountedFile> counted) {
   ChosenPair pair(test);
@@ -237,7 +239,7 @@ void TimeStages(benchmark::State& state, RateTest test, int bar_value,
   Engine& engine = pair.engine();
   for (auto _ : state) {
     state.PauseTiming();
-    pair.PutBack(work_file::kComcom);
+    pair.Rewind();
     engine.MSFlexGrid1().Clear();
     engine.MSFlexGrid2().Clear();
     engine.state().RunPending = 1;
