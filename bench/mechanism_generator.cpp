@@ -88,40 +88,53 @@ class Generator {
   }
 
   MechanismPair Generate() {
-    std::vector<Reaction> first;
-    while (static_cast<int>(first.size()) < options_.reactions) {
+    // Each group is a reaction alone or a duplicate pair: the same equation
+    // twice, each marked "DUP".
+    std::vector<std::vector<Reaction>> groups;
+    int count = 0;
+    while (count < options_.reactions) {
       Reaction r = Draw();
-      if (Uniform() < 0.04 && static_cast<int>(first.size()) + 2 <= options_.reactions) {
-        // A duplicate pair: the same equation twice, each marked "DUP".
+      if (Uniform() < 0.04 && count + 2 <= options_.reactions) {
         Reaction twin = r;
         twin.a *= 3.0;
         r.auxiliary.insert(r.auxiliary.begin(), "DUP");
         twin.auxiliary.insert(twin.auxiliary.begin(), "DUP");
-        first.push_back(r);
-        first.push_back(twin);
+        groups.push_back({r, twin});
       } else {
-        first.push_back(r);
+        groups.push_back({r});
       }
+      count += static_cast<int>(groups.back().size());
     }
+    std::vector<Reaction> first;
+    for (const std::vector<Reaction>& group : groups) {
+      first.insert(first.end(), group.begin(), group.end());
+    }
+    // A group meets one fate in the second mechanism, as a revision keeps,
+    // changes or drops both reactions of a duplicate pair together: the second
+    // never holds one of them alone.
     std::vector<Reaction> second;
-    for (const Reaction& r : first) {
+    for (const std::vector<Reaction>& group : groups) {
       const double u = Uniform();
-      if (u < options_.identical) {
-        second.push_back(r);
-      } else if (u < options_.identical + options_.reordered) {
-        second.push_back(Reordered(r));
-      } else if (u < options_.identical + options_.reordered + options_.other_rate) {
-        Reaction other = r;
-        other.a *= 1.5 + Uniform();
-        second.push_back(other);
-      } else if (u < options_.identical + options_.reordered + options_.other_rate +
-                         options_.reversed) {
-        Reaction turned = Reordered(r);
-        std::swap(turned.left, turned.right);
-        if (Uniform() < 0.5) turned.a *= 1.5 + Uniform();
-        second.push_back(turned);
+      const double factor = 1.5 + Uniform();
+      const bool other_a_reversed = Uniform() < 0.5;
+      for (const Reaction& r : group) {
+        if (u < options_.identical) {
+          second.push_back(r);
+        } else if (u < options_.identical + options_.reordered) {
+          second.push_back(Reordered(r));
+        } else if (u < options_.identical + options_.reordered + options_.other_rate) {
+          Reaction other = r;
+          other.a *= factor;
+          second.push_back(other);
+        } else if (u < options_.identical + options_.reordered + options_.other_rate +
+                           options_.reversed) {
+          Reaction turned = Reordered(r);
+          std::swap(turned.left, turned.right);
+          if (other_a_reversed) turned.a *= factor;
+          second.push_back(turned);
+        }
+        // else: only in the first mechanism
       }
-      // else: only in the first mechanism
     }
     const int extra = static_cast<int>(options_.only_in_second * options_.reactions);
     for (int i = 0; i < extra; ++i) {

@@ -5,8 +5,9 @@
 namespace veltrane::bench {
 
 // What the generated pair of mechanisms looks like. Every reaction is drawn
-// once for the first mechanism; the second takes each reaction by one of the
-// shares below (they should add up to 1 with only_in_first), then adds its own.
+// once for the first mechanism; the second takes each reaction, or each
+// duplicate pair as a whole, by one of the shares below (they should add up to
+// 1 with only_in_first), then adds its own.
 struct MechanismOptions {
   int reactions = 3000;         // reactions of the first mechanism
   double identical = 0.55;      // same line in the second mechanism

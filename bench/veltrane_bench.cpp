@@ -1,20 +1,30 @@
-// Timings of whole runs and of the species-order variant stages on generated
-// mechanisms of realistic size. Not a test: run build/bench/veltrane_bench.
+// Timings of whole comparisons, one Compare click each, on a generated pair of
+// mechanisms and on real ones, and of the hot stages on their own. Not a test:
+// run build/bench/veltrane_bench. The real mechanisms are taken from the folder
+// named by VELTRANE_MECHANISMS (by default /work/shared/data/mechanisms); when
+// it is missing, their benchmarks are skipped with an error line.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "bench/mechanism_generator.h"
+#include "common/messages.h"
 #include "common/text_file.h"
+#include "common/text_ops.h"
+#include "common/work_file_names.h"
 #include "forward/match_reordered_reactions.h"
 #include "forward/pair_common_reactions.h"
 #include "forward/remove_paired_reactions.h"
 #include "forward/write_reordered_variants.h"
 #include "rates/apply_rate_tolerance.h"
 #include "rates/pair_and_report_common.h"
+#include "reports/report_names.h"
 #include "reports/write_report_files.h"
 #include "reverse/expand_reversed_orderings.h"
 #include "reverse/match_reversed_reactions.h"
@@ -22,331 +32,283 @@
 #include "reverse/prepare_inverse_files.h"
 #include "reverse/split_inverse_reactions.h"
 #include "shell/engine.h"
-#include "shell/verbatim_split.h"
-#include "tests/support/recording_window.h"
 #include "tests/support/snapshot_window.h"
 #include "tests/support/test_files.h"
 
 namespace veltrane::bench {
 namespace {
 
+namespace fs = std::filesystem;
 using veltrane::testing::FixedClock;
-using veltrane::testing::RecordingWindow;
 using veltrane::testing::SnapshotWindow;
 using veltrane::testing::TempDir;
 
-// Two generated mechanisms in a folder, chosen in an engine that has run the
-// comparison once, with the work files of the stages up to the sorting put
-// back in place for the stages timed here; the numerical test runs at the
-// default temperatures or is skipped.
-class PreparedRun {
+// How the window sets the numerical test.
+enum class RateTest { kDefaultTemperatures, kSkipped };
+
+// The generated pair: about 4000 reactions each, with every kind of difference
+// the generator makes, some reactions written in the opposite direction so
+// that the opposite-direction pass has hits.
+MechanismOptions EveryKindOfDifference() {
+  MechanismOptions options;
+  options.reactions = 4000;
+  options.identical = 0.50;
+  options.reordered = 0.15;
+  options.other_rate = 0.15;
+  options.reversed = 0.08;
+  options.only_in_first = 0.12;
+  options.only_in_second = 0.10;
+  return options;
+}
+
+// Generated pairs with the same equation differ by a factor 1.5 to 2.5 in A:
+// at 30 % (rate constants within a factor 10^0.3, about 2) about half of them
+// are found identical, so that the removal of identical pairs has work to do.
+constexpr const char* kGeneratedTolerance = "30";
+
+// Two mechanisms written into a fresh folder (a run writes beside them) and
+// chosen in an engine as a user chooses them, the numerical test set as asked.
+class ChosenPair {
  public:
-  explicit PreparedRun(const MechanismOptions& options, bool skip_test = false) {
-    const MechanismPair pair = GenerateMechanismPair(options);
-    first_ = dir_.Write("first.mech", pair.first);
-    second_ = dir_.Write("second.mech", pair.second);
+  ChosenPair(const std::string& name1, const std::string& bytes1, const std::string& name2,
+             const std::string& bytes2, RateTest test, const char* tolerance = nullptr) {
     engine_.Form_Load();
-    if (skip_test) window_.Select(Option::OptB3);
-    window_.AnswerOpenDialogWith(first_);
-    window_.AnswerOpenDialogWith(second_);
+    if (test == RateTest::kSkipped) window_.Select(Option::OptB3);
+    if (tolerance != nullptr) window_.Type(TextBox::percentage, tolerance);
+    window_.AnswerOpenDialogWith(dir_.Write(name1, bytes1));
+    window_.AnswerOpenDialogWith(dir_.Write(name2, bytes2));
     engine_.FirstCmd_Click();
     engine_.SecondCmd_Click();
-    const std::filesystem::path kept = std::filesystem::path(dir_.folder()) / "kept";
-    window_.TakeSnapshotAt(70, dir_.folder(), kept);
+  }
+
+  // The generated pair.
+  explicit ChosenPair(RateTest test) : ChosenPair(Generated(), test) {}
+
+  // One Compare click; true when it ended as a sound run ends: the closing box
+  // "Thanks !" its only message box and the bar set to 140.
+  bool Compare() {
+    const std::size_t messages_before = window_.messages().size();
+    const std::size_t values_before = window_.set_values().size();
     engine_.RunCmd_Click();
-    // The end of a run deletes its work files: those of the sorting go back.
-    if (!window_.taken()) return;
-    for (const auto& entry : std::filesystem::directory_iterator(kept)) {
+    const auto& shown = window_.messages();
+    const auto& values = window_.set_values();
+    return shown.size() == messages_before + 1 && shown.back().title == msg::kSuccessTitle &&
+           std::find(values.begin() + static_cast<std::ptrdiff_t>(values_before), values.end(),
+                     140) != values.end();
+  }
+
+  // Runs the comparison once, copying the folder's files when the bar is set
+  // to `bar_value`, then rewinds to that point. True when the run got there
+  // without a message box and ended well.
+  bool StopAt(int bar_value) {
+    window_.TakeSnapshotAt(bar_value, dir_.folder(), Kept());
+    if (!Compare() || !window_.taken() || window_.messages_before() != 0) return false;
+    Rewind();
+    return true;
+  }
+
+  // Puts the work files back as they stood at the bar value of StopAt, so that
+  // the stages after that point can run again on their own input and write
+  // their files afresh, as in a run: every work file is deleted, then those of
+  // that point are copied back. Reports and working copies stay.
+  void Rewind() {
+    engine_.created_files().DeleteWorkFiles();
+    for (const auto& entry : fs::directory_iterator(Kept())) {
       const std::string path = dir_.PathOf(entry.path().filename().string());
-      if (std::filesystem::exists(path)) continue;
-      std::filesystem::copy_file(entry.path(), path);
+      if (fs::exists(path)) continue;
+      fs::copy_file(entry.path(), path);
       engine_.created_files().Note(path, FileKind::kWorkFile);
     }
   }
 
-  // The run got past the sorting stages (the bar reached 70) without a message.
-  bool Completed() const { return window_.taken() && window_.messages_before() == 0; }
   Engine& engine() { return engine_; }
-  RecordingWindow& window() { return window_; }
-  const TempDir& dir() const { return dir_; }
-  std::int64_t LinesOf(const std::string& name) const {
-    return static_cast<std::int64_t>(ReadLines(dir_.PathOf(name)).size());
+
+  std::int64_t LinesOf(std::string_view name) const {
+    return static_cast<std::int64_t>(ReadLines(dir_.PathOf(std::string(name))).size());
   }
-  std::int64_t ReactionsOf(const std::string& name) const {
-    std::int64_t n = 0;
-    for (const std::string& line : ReadLines(dir_.PathOf(name))) {
-      n += line.find("=>") != std::string::npos ? 1 : 0;
+
+  // Bytes of the six reports the last run wrote.
+  std::int64_t ReportBytes() const {
+    std::int64_t bytes = 0;
+    for (const std::string& name : CurrentReportNames(window_)) {
+      bytes += static_cast<std::int64_t>(fs::file_size(dir_.PathOf(name)));
     }
-    return n;
+    return bytes;
   }
 
  private:
+  ChosenPair(const MechanismPair& pair, RateTest test)
+      : ChosenPair("first.mech", pair.first, "second.mech", pair.second, test,
+                   kGeneratedTolerance) {}
+  static MechanismPair Generated() { return GenerateMechanismPair(EveryKindOfDifference()); }
+  fs::path Kept() const { return fs::path(dir_.folder()) / "kept"; }
+
   TempDir dir_;
-  std::string first_;
-  std::string second_;
   SnapshotWindow window_;
   FixedClock clock_;
   Engine engine_{window_, clock_};
 };
 
-MechanismOptions Realistic(int reactions) {
-  MechanismOptions options;
-  options.reactions = reactions;
-  return options;
-}
+// ---- Whole runs ---------------------------------------------------------------
 
-// About `reactions` unmatched reactions in each mechanism: almost nothing is
-// written identically.
-MechanismOptions MostlyUnmatched(int reactions) {
-  MechanismOptions options;
-  options.reactions = reactions;
-  options.identical = 0.04;
-  options.reordered = 0.40;
-  options.other_rate = 0.40;
-  options.only_in_first = 0.16;
-  options.only_in_second = 0.16;
-  return options;
-}
-
-// The whole run as far as it goes: intake, element and species comparison,
-// verbatim split, both variant stages, the same-direction sorting and the
-// opposite-direction pass.
-// The whole run as far as it goes.
-void BM_RunSoFar(benchmark::State& state) {
-  PreparedRun run(Realistic(static_cast<int>(state.range(0))));
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  // Counted first: the timed runs end by deleting their work files.
-  state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("react1an2.int"));
-  state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("react2an1.int"));
-  for (auto _ : state) run.engine().RunCmd_Click();
-}
-BENCHMARK(BM_RunSoFar)->Arg(3000)->Unit(benchmark::kMillisecond);
-
-// The verbatim split of the two reaction lists alone.
-void BM_VerbatimSplit(benchmark::State& state) {
-  PreparedRun run(Realistic(static_cast<int>(state.range(0))));
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  for (auto _ : state) SplitIdenticalReactions(run.engine());
-}
-BENCHMARK(BM_VerbatimSplit)->Arg(3000)->Unit(benchmark::kMillisecond);
-
-// Both variant stages on the unmatched lists the verbatim split left.
-void VariantStages(benchmark::State& state, const MechanismOptions& options) {
-  PreparedRun run(options);
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
+// Times Compare clicks, each a whole comparison of the chosen pair. The first
+// click, untimed, shows that the run ends well; a timed one that does not ends
+// the benchmark with an error. Counters come from the last run.
+void TimeWholeRuns(benchmark::State& state, ChosenPair& pair) {
+  constexpr const char* kNotEndedWell =
+      "the run did not end with the box \"Thanks !\" alone and the bar at 140";
+  if (!pair.Compare()) {
+    state.SkipWithError(kNotEndedWell);
+    return;
+  }
   for (auto _ : state) {
-    run.engine().state().RunPending = 1;
-    if (WriteReorderedVariantsFirst(run.engine()) != StageResult::kContinue ||
-        WriteReorderedVariantsSecond(run.engine()) != StageResult::kContinue) {
-      state.SkipWithError("a variant stage stopped");
-      break;
+    if (!pair.Compare()) {
+      state.SkipWithError(kNotEndedWell);
+      return;
     }
   }
-  state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("r1an2a.int"));
-  state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("r2an1a.int"));
-  state.counters["variants1"] = static_cast<double>(run.LinesOf("r1an2b.int"));
-  state.counters["variants2"] = static_cast<double>(run.LinesOf("r2an1b.int"));
+  const ModPubVar& s = pair.engine().state();
+  state.counters["reactions1"] = ReadNumber(s.ReactionCount1);
+  state.counters["reactions2"] = ReadNumber(s.ReactionCount2);
+  state.counters["only_in1"] = ReadNumber(s.ReactionsOnlyIn1);
+  state.counters["only_in2"] = ReadNumber(s.ReactionsOnlyIn2);
+  state.counters["common"] = s.CommonReactionCount;
+  state.counters["pairs"] = s.CommonPairCount;
+  state.counters["different"] = ReadNumber(s.DifferentRateCount);
+  state.counters["report_bytes"] = static_cast<double>(pair.ReportBytes());
 }
 
-void BM_VariantStagesRealistic(benchmark::State& state) {
-  VariantStages(state, Realistic(static_cast<int>(state.range(0))));
+void BM_WholeRunGenerated(benchmark::State& state, RateTest test) {
+  ChosenPair pair(test);
+  TimeWholeRuns(state, pair);
 }
-BENCHMARK(BM_VariantStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRunGenerated, tested, RateTest::kDefaultTemperatures)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRunGenerated, skipped, RateTest::kSkipped)->Unit(benchmark::kMillisecond);
 
-void BM_VariantStagesMostlyUnmatched(benchmark::State& state) {
-  VariantStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_VariantStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
-
-// ---- Second reaction comparison and sorting out ----------------------------
-
-// The whole run as far as it goes, counted on the sorting's files.
-void RunToSorting(benchmark::State& state, const MechanismOptions& options) {
-  PreparedRun run(options);
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  state.counters["unmatched1"] = static_cast<double>(run.ReactionsOf("r1an2a.int"));
-  state.counters["unmatched2"] = static_cast<double>(run.ReactionsOf("r2an1a.int"));
-  state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
-  for (auto _ : state) run.engine().RunCmd_Click();
+// The folder of the real mechanisms, read at run time.
+fs::path RealMechanismFolder() {
+  const char* folder = std::getenv("VELTRANE_MECHANISMS");
+  return folder != nullptr && *folder != '\0' ? fs::path(folder)
+                                              : fs::path("/work/shared/data/mechanisms");
 }
 
-void BM_RunToSortingRealistic(benchmark::State& state) {
-  RunToSorting(state, Realistic(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_RunToSortingRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
-
-void BM_RunToSortingMostlyUnmatched(benchmark::State& state) {
-  RunToSorting(state, MostlyUnmatched(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_RunToSortingMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
-
-// The three sorting stages alone, on the files the variant stages left.
-void SortingStages(benchmark::State& state, const MechanismOptions& options) {
-  PreparedRun run(options);
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  for (auto _ : state) {
-    run.engine().state().RunPending = 1;
-    MatchReorderedReactions(run.engine());
-    PairCommonReactions(run.engine());
-    RemovePairedReactions(run.engine());
+// Two real mechanisms (Ea in cal/mol, the default unit), copied into a fresh
+// folder, compared at the default temperatures and tolerance.
+void BM_WholeRunReal(benchmark::State& state, const char* first, const char* second) {
+  const fs::path folder = RealMechanismFolder();
+  for (const char* name : {first, second}) {
+    if (!fs::is_regular_file(folder / name)) {
+      const std::string why = "no " + (folder / name).string() +
+                              ": set VELTRANE_MECHANISMS to the folder of the real mechanisms";
+      state.SkipWithError(why.c_str());
+      return;
+    }
   }
-  state.counters["variants1"] = static_cast<double>(run.LinesOf("r1an2b.int"));
-  state.counters["variants2"] = static_cast<double>(run.LinesOf("r2an1b.int"));
-  state.counters["orderings"] = static_cast<double>(run.LinesOf("r1comb.int"));
+  ChosenPair pair(first, veltrane::testing::ReadBytes((folder / first).string()), second,
+                  veltrane::testing::ReadBytes((folder / second).string()),
+                  RateTest::kDefaultTemperatures);
+  TimeWholeRuns(state, pair);
 }
+BENCHMARK_CAPTURE(BM_WholeRunReal, nc7_v31_vs_nc7_sk88, "nc7_v31.mech", "nc7_sk88.mech")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeRunReal, gri30_vs_gri30_sk30, "gri30.mech", "gri30_sk30.mech")
+    ->Unit(benchmark::kMillisecond);
 
-void BM_SortingStagesRealistic(benchmark::State& state) {
-  SortingStages(state, Realistic(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_SortingStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+// ---- Stages on their own ------------------------------------------------------
 
-void BM_SortingStagesMostlyUnmatched(benchmark::State& state) {
-  SortingStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_SortingStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+// A counter and the work file whose lines it counts after the rounds.
+struct CountedFile {
+  const char* counter;
+  std::string_view file;
+};
 
-// ---- Final pairing, tolerance test and removal of identical pairs ----------
-
-// The generated pairs with the same equation differ by a factor 1.5 to 2.5 in
-// A; a tolerance of 30 % finds about half of them identical, so that the
-// removal of identical pairs has work to do.
-constexpr const char* kBenchTolerance = "30";
-
-// The whole run, with the numerical test run or skipped.
-void WholeRun(benchmark::State& state, const MechanismOptions& options, bool skip_test) {
-  PreparedRun run(options, skip_test);
-  run.window().Type(TextBox::percentage, kBenchTolerance);
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  for (auto _ : state) run.engine().RunCmd_Click();
-  state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
-}
-
-void BM_WholeRunTested(benchmark::State& state) {
-  WholeRun(state, Realistic(static_cast<int>(state.range(0))), false);
-}
-BENCHMARK(BM_WholeRunTested)->Arg(4000)->Unit(benchmark::kMillisecond);
-
-void BM_WholeRunSkipped(benchmark::State& state) {
-  WholeRun(state, Realistic(static_cast<int>(state.range(0))), true);
-}
-BENCHMARK(BM_WholeRunSkipped)->Arg(4000)->Unit(benchmark::kMillisecond);
-
-// The final pairing and, with the test, the rate evaluation, the tolerance
-// test and the removal of identical pairs, on the files the earlier stages
-// left. The common list, to which these stages append, is put back before each
-// round, so that it does not grow.
-void FinalStages(benchmark::State& state, const MechanismOptions& options, bool skip_test) {
-  PreparedRun run(options, skip_test);
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  run.window().Type(TextBox::percentage, kBenchTolerance);
-  Engine& engine = run.engine();
-  const std::string comcom = run.dir().Read("comcom.int");
+// Times `stages`, run in chain order as one round, on the work files a whole
+// run of the generated pair had left when the bar was set to `bar_value`, just
+// before the first of them. Before each round, untimed, the work files are
+// rewound to that point (the common list, which stages append to, included)
+// and the work tables are emptied, as the stage before leaves them, so that
+// every round does the same work.
+void TimeStages(benchmark::State& state, RateTest test, int bar_value,
+                std::initializer_list<Stage> stages, std::initializer_list<CountedFile> counted) {
+  ChosenPair pair(test);
+  if (!pair.StopAt(bar_value)) {
+    state.SkipWithError("the preparing run did not end well");
+    return;
+  }
+  Engine& engine = pair.engine();
   for (auto _ : state) {
     state.PauseTiming();
-    run.dir().Write("comcom.int", comcom);
-    state.ResumeTiming();
+    pair.Rewind();
+    engine.MSFlexGrid1().Clear();
+    engine.MSFlexGrid2().Clear();
     engine.state().RunPending = 1;
-    PairAndReportCommon(engine);
-    ApplyRateTolerance(engine);
-  }
-  state.counters["pairs"] = static_cast<double>(run.LinesOf("r12com.int"));
-  if (!skip_test) state.counters["identical"] = static_cast<double>(run.LinesOf("r2rfile2.int"));
-}
-
-void BM_FinalStagesTested(benchmark::State& state) {
-  FinalStages(state, MostlyUnmatched(static_cast<int>(state.range(0))), false);
-}
-BENCHMARK(BM_FinalStagesTested)->Arg(4200)->Unit(benchmark::kMillisecond);
-
-void BM_FinalStagesSkipped(benchmark::State& state) {
-  FinalStages(state, MostlyUnmatched(static_cast<int>(state.range(0))), true);
-}
-BENCHMARK(BM_FinalStagesSkipped)->Arg(4200)->Unit(benchmark::kMillisecond);
-// ---- Opposite-direction pass ------------------------------------------------
-
-// The stages of the opposite-direction pass, in the order of the run chain, on
-// the residue lists the same-direction pass left.
-void OppositeDirectionStages(benchmark::State& state, const MechanismOptions& options) {
-  PreparedRun run(options);
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  const Stage stages[] = {&PrepareInverseFiles,      &SplitInverseReactions1,
-                          &ExpandReversedOrderings1, &SplitInverseReactions2,
-                          &ExpandReversedOrderings2, &MatchReversedReactions,
-                          &PairOpposedReactions};
-  for (auto _ : state) {
-    run.engine().state().RunPending = 1;
+    state.ResumeTiming();
     for (Stage stage : stages) {
-      if (stage(run.engine()) != StageResult::kContinue) {
-        state.SkipWithError("a stage stopped");
-        break;
+      if (stage(engine) != StageResult::kContinue) {
+        state.SkipWithError("a stage stopped the run");
+        return;
       }
     }
   }
-  state.counters["residues1"] = static_cast<double>(run.ReactionsOf("r1an2ainv.int"));
-  state.counters["residues2"] = static_cast<double>(run.ReactionsOf("r2an1ainv.int"));
-  state.counters["writings1"] = static_cast<double>(run.LinesOf("r1an2binv.int"));
-  state.counters["writings2"] = static_cast<double>(run.LinesOf("r2an1binv.int"));
-  state.counters["orderings"] = static_cast<double>(run.LinesOf("r1combinv.int"));
-  state.counters["opposed"] = static_cast<double>(run.LinesOf("comcominv.int"));
+  for (const CountedFile& c : counted) {
+    state.counters[c.counter] = static_cast<double>(pair.LinesOf(c.file));
+  }
 }
 
-// Realistic, with some reactions of the first mechanism written in the
-// opposite direction in the second.
-MechanismOptions SomeReversed(int reactions) {
-  MechanismOptions options = Realistic(reactions);
-  options.only_in_first = 0.07;
-  options.reversed = 0.08;
-  return options;
+// Species-order variants of the reactions the verbatim split left.
+void BM_VariantStages(benchmark::State& state) {
+  TimeStages(state, RateTest::kDefaultTemperatures, 20,
+             {&WriteReorderedVariantsFirst, &WriteReorderedVariantsSecond},
+             {{"input_lines1", work_file::kR1an2a},
+              {"input_lines2", work_file::kR2an1a},
+              {"variants1", work_file::kR1an2b},
+              {"variants2", work_file::kR2an1b}});
 }
+BENCHMARK(BM_VariantStages)->Unit(benchmark::kMillisecond);
 
-void BM_RunSoFarSomeReversed(benchmark::State& state) {
-  PreparedRun run(SomeReversed(static_cast<int>(state.range(0))));
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  for (auto _ : state) run.engine().RunCmd_Click();
-  state.counters["opposed"] = static_cast<double>(run.LinesOf("comcominv.int"));
+// Matching against the variants, pairing by equation, removal of the pairs.
+void BM_SortingStages(benchmark::State& state) {
+  TimeStages(state, RateTest::kDefaultTemperatures, 40,
+             {&MatchReorderedReactions, &PairCommonReactions, &RemovePairedReactions},
+             {{"orderings", work_file::kR1comb},
+              {"pairs", work_file::kR12com},
+              {"residues1", work_file::kR1anr2xxx},
+              {"residues2", work_file::kR2anr1xxx}});
 }
-BENCHMARK(BM_RunSoFarSomeReversed)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortingStages)->Unit(benchmark::kMillisecond);
 
-void BM_OppositeDirectionStagesRealistic(benchmark::State& state) {
-  OppositeDirectionStages(state, SomeReversed(static_cast<int>(state.range(0))));
+// The whole opposite-direction pass on the residues of the sorting.
+void BM_OppositeDirectionStages(benchmark::State& state) {
+  TimeStages(state, RateTest::kDefaultTemperatures, 70,
+             {&PrepareInverseFiles, &SplitInverseReactions1, &ExpandReversedOrderings1,
+              &SplitInverseReactions2, &ExpandReversedOrderings2, &MatchReversedReactions,
+              &PairOpposedReactions},
+             {{"writings1", work_file::kR1an2bInv},
+              {"writings2", work_file::kR2an1bInv},
+              {"opposed", work_file::kComcomInv}});
 }
-BENCHMARK(BM_OppositeDirectionStagesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OppositeDirectionStages)->Unit(benchmark::kMillisecond);
 
-void BM_OppositeDirectionStagesMostlyUnmatched(benchmark::State& state) {
-  OppositeDirectionStages(state, MostlyUnmatched(static_cast<int>(state.range(0))));
+// The final pairing and, with the numerical test, the rate evaluation, the
+// tolerance test and the removal of identical pairs.
+void BM_FinalStages(benchmark::State& state, RateTest test) {
+  TimeStages(state, test, 110, {&PairAndReportCommon, &ApplyRateTolerance},
+             {{"pairs", work_file::kR12com},
+              {"final1", work_file::kR1anr2},
+              {"final2", work_file::kR2anr1}});
 }
-BENCHMARK(BM_OppositeDirectionStagesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FinalStages, tested, RateTest::kDefaultTemperatures)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FinalStages, skipped, RateTest::kSkipped)->Unit(benchmark::kMillisecond);
 
-// ---- Report files -----------------------------------------------------------
-
-// The report writer on lists of realistic size: the residue lists of the
-// sorting stand in for the final lists and the pair list for the rate table,
-// since only their sizes matter here.
-void ReportFiles(benchmark::State& state, const MechanismOptions& options) {
-  PreparedRun run(options);
-  if (!run.Completed()) state.SkipWithError("the run did not complete");
-  ModPubVar& s = run.engine().state();
-  const std::vector<std::pair<std::string*, const char*>> stand_ins = {
-      {&s.R1anr2Path, "r1anr2xxx.int"},
-      {&s.R2anr1Path, "r2anr1xxx.int"},
-      {&s.ComreacPath, "r12com.int"},
-      {&s.ComcomInvPath, "r1anr2xxx.int"},
-  };
-  for (const auto& [field, name] : stand_ins) *field = run.dir().PathOf(name);
-  for (auto _ : state) WriteReportFiles(run.engine());
-  state.counters["common"] = static_cast<double>(run.LinesOf("comcom.int"));
-  state.counters["unique1"] = static_cast<double>(run.LinesOf("r1anr2xxx.int"));
+// The six reports, from the work files of a whole run.
+void BM_ReportWriter(benchmark::State& state) {
+  TimeStages(
+      state, RateTest::kDefaultTemperatures, 140, {&WriteReportFiles},
+      {{"unique_lines", kReports[2].fallback_name}, {"common_lines", kReports[4].fallback_name}});
 }
-
-void BM_ReportFilesRealistic(benchmark::State& state) {
-  ReportFiles(state, Realistic(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_ReportFilesRealistic)->Arg(3000)->Unit(benchmark::kMillisecond);
-
-void BM_ReportFilesMostlyUnmatched(benchmark::State& state) {
-  ReportFiles(state, MostlyUnmatched(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_ReportFilesMostlyUnmatched)->Arg(4200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportWriter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrane::bench
