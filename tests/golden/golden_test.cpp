@@ -11,8 +11,9 @@
 // deletes them; expected/FOLDER/ holds that copy.
 //
 // VELTRANE_REGENERATE_GOLDEN=1 rewrites expected/ from the actual runs and then
-// fails: new expected files count only once they have been read against the
-// documents (tests/data/golden/README.md) and the test passes without it.
+// fails: new expected files count only once each has been read against the
+// layout its stage writes (tests/data/golden/README.md) and the test passes
+// without the switch.
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,9 @@ void RunCase(const fs::path& case_dir) {
       std::ofstream(expected / name, std::ios::binary)
           << WithFolderToken(run.Read(name), run.folder());
     }
-    ADD_FAILURE() << "expected/ rewritten: read every file against the documents, then run "
-                     "again without VELTRANE_REGENERATE_GOLDEN";
+    ADD_FAILURE()
+        << "expected/ rewritten: read every file as tests/data/golden/README.md says, then run "
+           "again without VELTRANE_REGENERATE_GOLDEN";
     return;
   }
   EXPECT_EQ(printed, ReadBytes((expected / "stdout.txt").string()));
