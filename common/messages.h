@@ -31,6 +31,10 @@ inline constexpr std::string_view kClashMechanism1 = "the first mechanism ";
 inline constexpr std::string_view kClashMechanism2 = "the second mechanism ";
 inline constexpr std::string_view kClashReportStart = "the ";
 inline constexpr std::string_view kClashReportEnd = " report";
+// The summary record would go into a chosen mechanism: kSummaryIntoMechanism,
+// kClashMechanism1 or kClashMechanism2 with the name, then kReportNameEnd.
+inline constexpr std::string_view kSummaryIntoMechanism =
+    "The summary record of this run would be appended to ";
 
 inline constexpr std::string_view kRefusal1 = "Your file can not be treated !";
 inline constexpr std::string_view kRefusalTitle1 = "Error !";

@@ -74,6 +74,15 @@ std::array<std::string, 6> CurrentReportNames(const WindowPort& window) {
 
 std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
                                              const std::array<std::string, 6>& names) {
+  const std::string summary = state.WorkFolder + std::string(kSummaryFileName);
+  if (SamePath(summary, state.MechanismPath1)) {
+    return std::string(msg::kSummaryIntoMechanism) + std::string(msg::kClashMechanism1) +
+           Quoted(state.MechanismName1) + std::string(msg::kReportNameEnd);
+  }
+  if (SamePath(summary, state.MechanismPath2)) {
+    return std::string(msg::kSummaryIntoMechanism) + std::string(msg::kClashMechanism2) +
+           Quoted(state.MechanismName2) + std::string(msg::kReportNameEnd);
+  }
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < kReports.size(); ++i) {
     const std::string path = state.WorkFolder + names[i];

@@ -41,9 +41,11 @@ std::string ReportName(const ReportEntry& report, const std::string& box_text);
 std::array<std::string, 6> CurrentReportNames(const WindowPort& window);
 
 // Checked at the Compare click, before anything is written: the refusal text
-// when a report would be written over the summary file, a working copy, a work
-// file, either chosen mechanism or an earlier report of the same run, or when
-// its name names a folder; nothing when all six names can be used.
+// when the summary file of the working folder is a chosen mechanism (its record
+// would be appended to it), when a report would be written over the summary
+// file, a working copy, a work file, either chosen mechanism or an earlier
+// report of the same run, or when its name names a folder; nothing when the
+// run's output can be written.
 std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
                                              const std::array<std::string, 6>& names);
 

@@ -85,6 +85,30 @@ TEST(ReportNamesTest, ClashingNamesAreRefusedAtTheCompareClick) {
   }
 }
 
+// A mechanism that bears the summary file's name in the working folder would
+// get the run's record appended: no run starts and the file stays as it was.
+TEST(ReportNamesTest, AMechanismNamedLikeTheSummaryFileStartsNoRun) {
+  testing::TempDir dir;
+  testing::RecordingWindow window;
+  testing::FixedClock clock;
+  Engine engine{window, clock};
+  engine.Form_Load();
+  const std::string mechanism = Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0"});
+  window.AnswerOpenDialogWith(dir.Write("one.mech", mechanism));
+  window.AnswerOpenDialogWith(dir.Write("Summary.txt", mechanism));
+  engine.FirstCmd_Click();
+  engine.SecondCmd_Click();
+  engine.RunCmd_Click();
+  EXPECT_EQ(window.messages(),
+            (std::vector<ShownMessage>{{"The summary record of this run would be appended to the "
+                                        "second mechanism \"Summary.txt\".",
+                                        "Comparison not possible? But why?", Icon::kCritical}}));
+  EXPECT_EQ(engine.state().RunPending, 0);
+  EXPECT_EQ(dir.Read("Summary.txt"), mechanism);
+  EXPECT_EQ(dir.Files(),
+            (std::vector<std::string>{"Summary.txt", "one.mech", "tempo.velt", "tempo2.velt"}));
+}
+
 TEST(ReportNamesTest, NamesThatHarmNothingPass) {
   ChosenPair p;
   std::array<std::string, 6> names = CurrentReportNames(p.window);
