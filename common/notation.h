@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrane {
 
@@ -10,6 +12,15 @@ namespace veltrane {
 // every blank into a TAB, so that a spreadsheet opens it as columns and a
 // comma inside a species name reaches the user intact.
 std::string CommonLine(std::string_view line);
+
+// A reaction line holds "=>" anywhere ("<=>" and "|=>" included); every other
+// line (a heading, a star line, an auxiliary or empty line) is not one.
+inline bool IsReactionLine(std::string_view line) {
+  return line.find("=>") != std::string_view::npos;
+}
+
+// The number of reaction lines of a list, which is its number of reactions.
+std::int64_t CountReactionLines(const std::vector<std::string>& lines);
 
 // RestoreReactionNotation: a line of the internal notation back in the
 // mechanism's own: every "|=>" becomes "=>", then every "+(" becomes "(+", then

@@ -48,11 +48,7 @@ StageResult MatchReorderedReactions(RunContext& engine) {
     engine.window().SetProgressValue(50);
   }
 
-  std::int32_t common_reactions = 0;
-  for (const std::string& line : ReadLines(s.ComcomPath)) {
-    if (Holds(line, "=>")) ++common_reactions;
-  }
-  s.CommonReactionCount = common_reactions;
+  s.CommonReactionCount = static_cast<std::int32_t>(CountReactionLines(ReadLines(s.ComcomPath)));
   return StageResult::kContinue;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/notation.h"
 #include "common/text_file.h"
 #include "common/text_ops.h"
 #include "common/work_file_names.h"
@@ -14,9 +15,7 @@ std::vector<std::string> ReadOpposedList(const ModPubVar& s) {
 }
 
 void AppendOpposedSection(TextWriter& comcom, const std::vector<std::string>& opposed, int stars) {
-  const auto reactions = std::count_if(opposed.begin(), opposed.end(),
-                                       [](const std::string& line) { return Holds(line, "=>"); });
-  comcom.WriteLine(CountText(reactions) +
+  comcom.WriteLine(CountText(CountReactionLines(opposed)) +
                    " Reactions that are written in opposing directions in the opposing mechanisms");
   comcom.WriteLine(std::string(static_cast<std::size_t>(stars), '*'));
   for (const std::string& line : opposed) comcom.WriteLine(OpposedSectionLine(line));

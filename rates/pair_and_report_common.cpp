@@ -1,10 +1,10 @@
 #include "rates/pair_and_report_common.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/messages.h"
+#include "common/notation.h"
 #include "common/reaction_record.h"
 #include "common/run_failure.h"
 #include "common/text_file.h"
@@ -30,9 +30,8 @@ void EvaluateRatesOfPairs(RunContext& context, const std::vector<std::string>& p
   if (!gas_constant) throw RunFailure(std::string(msg::kNoEnergyUnit));
 
   TextWriter comcom(context.created_files(), s.ComcomPath, TextWriter::Mode::kAppend);
-  const auto reactions = std::count_if(pairs.begin(), pairs.end(),
-                                       [](const std::string& line) { return Holds(line, "=>"); });
-  comcom.WriteLine(CountText(reactions) + " Reactions that appear in both mechanisms");
+  comcom.WriteLine(CountText(CountReactionLines(pairs)) +
+                   " Reactions that appear in both mechanisms");
   comcom.WriteLine("but with different rate constants expressions");
   comcom.WriteLine(std::string(45, '*'));
   for (const std::string& pair : pairs) comcom.WriteLine(PairReportLine(pair));

@@ -18,18 +18,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-bool IsReactionLine(std::string_view line) { return Holds(line, "=>"); }
-
 // On a reaction line every blank becomes a TAB (a run of blanks gives as many
 // TABs, an empty spreadsheet column each); any other line stays as it is.
 std::string TabifyReactionLine(std::string_view line) {
   return IsReactionLine(line) ? ReplaceAll(line, " ", "\t") : std::string(line);
-}
-
-std::int64_t CountReactionLines(const Lines& lines) {
-  std::int64_t n = 0;
-  for (const std::string& line : lines) n += IsReactionLine(line) ? 1 : 0;
-  return n;
 }
 
 void Append(Lines& report, const Lines& source) {
