@@ -1,7 +1,5 @@
 #include "rates/append_opposed_section.h"
 
-#include <algorithm>
-
 #include "common/notation.h"
 #include "common/text_file.h"
 #include "common/text_ops.h"
