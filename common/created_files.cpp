@@ -12,17 +12,33 @@ void CreatedFiles::Note(const std::string& path, FileKind kind) {
     if (e.path == path) {
       // A path written as both keeps the stronger protection of a working copy.
       if (kind == FileKind::kWorkingCopy) e.kind = kind;
+      e.identity.reset();  // written again: what was noted of it no longer holds
       return;
     }
   }
-  entries_.push_back({path, kind});
+  entries_.push_back({path, kind, std::nullopt});
+}
+
+void CreatedFiles::NoteIdentity(const std::string& path, const FileIdentity& identity) {
+  for (Entry& e : entries_) {
+    if (e.path == path) e.identity = identity;
+  }
+}
+
+std::optional<FileIdentity> CreatedFiles::NotedIdentity(const std::string& path) const {
+  for (const Entry& e : entries_) {
+    if (e.path == path) return e.identity;
+  }
+  return std::nullopt;
 }
 
 void CreatedFiles::DeleteWhere(bool include_copies) {
   std::vector<Entry> kept;
   for (const Entry& e : entries_) {
-    if (e.kind == FileKind::kWorkFile || include_copies) {
+    if (e.kind == FileKind::kWorkFile) {
       DeleteRegularFile(e.path);
+    } else if (include_copies) {
+      if (e.identity && RegularFileIdentity(e.path) == e.identity) DeleteRegularFile(e.path);
     } else {
       kept.push_back(e);
     }

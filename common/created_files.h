@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/file_access.h"
 
 namespace veltrane {
 
 // What a file the program writes is to it, which decides who may delete it.
 enum class FileKind {
   kWorkFile,     // deleted at the end of a run, by the abort routine and by Quit
-  kWorkingCopy,  // deleted by Quit only, so a new Compare needs no new choice
+  kWorkingCopy,  // deleted by Quit only, so a new Compare needs no new choice,
+                 // and only while it is still the file the program wrote
   kKept,         // a report or the summary: the program never deletes it
 };
 
@@ -25,10 +29,16 @@ class CreatedFiles {
   // Notes that the program has just created or written `path`. A kKept file is
   // not noted.
   void Note(const std::string& path, FileKind kind);
+  // Notes what a noted file is once the program has written and closed it.
+  void NoteIdentity(const std::string& path, const FileIdentity& identity);
+  // The identity noted for `path`, if any.
+  std::optional<FileIdentity> NotedIdentity(const std::string& path) const;
   // Deletes the noted work files that are still regular files and forgets them
   // all; the working copies stay noted.
   void DeleteWorkFiles();
-  // Deletes the noted work files and working copies alike and forgets them.
+  // Deletes the noted work files, and the working copies that are still the
+  // files noted by NoteIdentity (another program may have written its own
+  // copy there since), and forgets them all.
   void DeleteAll();
   // True when `path` is noted (as a work file or as a working copy).
   bool Holds(const std::string& path) const;
@@ -37,6 +47,7 @@ class CreatedFiles {
   struct Entry {
     std::string path;
     FileKind kind;
+    std::optional<FileIdentity> identity;
   };
   void DeleteWhere(bool include_copies);
   std::vector<Entry> entries_;

@@ -24,6 +24,39 @@ inline constexpr std::string_view kReportNameMiddle = " report, \"";
 inline constexpr std::string_view kReportNameOverwrites = "\", would overwrite ";
 inline constexpr std::string_view kReportNameFolder = "\", names a folder.";
 inline constexpr std::string_view kReportNameEnd = ".";
+// A report name that is no file name of the working folder, or that stands
+// where no report may be written.
+inline constexpr std::string_view kReportNameNotFileName =
+    "\", is not a file name: every report is written in the folder of the mechanism chosen last.";
+inline constexpr std::string_view kReportNameTooLongStart = "\", is longer than the ";
+inline constexpr std::string_view kReportNameTooLongEnd =
+    " bytes this folder allows for a file name.";
+// kReportNameNames, what stands there ("a link", "a pipe", ...), kNotOrdinaryEnd.
+inline constexpr std::string_view kReportNameNames = "\", names ";
+inline constexpr std::string_view kNotOrdinaryEnd = ", not an ordinary file.";
+inline constexpr std::string_view kReportNameUnwritable =
+    "\", names a file that cannot be written.";
+// The summary file of the working folder: kSummaryFileStart, the folder, then
+// kSummaryFileIs, what stands there and kNotOrdinaryEnd, or kSummaryUnwritable.
+inline constexpr std::string_view kSummaryFileStart = "The summary file \"Summary.txt\" in ";
+inline constexpr std::string_view kSummaryFileIs = " is ";
+inline constexpr std::string_view kSummaryUnwritable = " cannot be written.";
+// The working folder itself: kFolderUnwritableStart, the folder, kFolderUnwritableEnd.
+inline constexpr std::string_view kFolderUnwritableStart =
+    "The reports of this run cannot be written in the folder ";
+inline constexpr std::string_view kFolderUnwritableEnd = ".";
+
+// Another comparison holds the folder a choice or a run would write into:
+// kFolderBusyStart, the folder, kFolderBusyEnd. A choice shows it under its
+// refusal title, a Compare click under kNotPossibleTitle.
+inline constexpr std::string_view kFolderBusyStart = "Another comparison is writing in the folder ";
+inline constexpr std::string_view kFolderBusyEnd =
+    ". Wait until it ends, then choose the file again.";
+// A working copy that is no longer the file its choice wrote, under
+// kNotPossibleTitle: kCopyChangedStart, the mechanism's path, kCopyChangedEnd.
+inline constexpr std::string_view kCopyChangedStart = "The working copy of ";
+inline constexpr std::string_view kCopyChangedEnd =
+    " was changed by another program after it was chosen. Choose the mechanism again.";
 inline constexpr std::string_view kClashSummary = "the summary file ";
 inline constexpr std::string_view kClashWorkingCopy = "the working copy ";
 inline constexpr std::string_view kClashWorkFile = "the work file ";

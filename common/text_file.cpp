@@ -5,35 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "common/messages.h"
 #include "common/run_failure.h"
 
 namespace veltrane {
-
-namespace {
-
-// Closes a file descriptor when it goes out of scope.
-struct FdCloser {
-  explicit FdCloser(int descriptor) : fd(descriptor) {}
-  ~FdCloser() { ::close(fd); }
-  FdCloser(const FdCloser&) = delete;
-  FdCloser& operator=(const FdCloser&) = delete;
-  int fd;
-};
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
 
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -69,43 +48,28 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return std::vector<std::string>(views.begin(), views.end());
 }
 
-std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size) {
-  using Reason = ReadFailure::Reason;
-  const auto not_regular = [&path] {
-    return ReadFailure(Reason::kNotRegular,
-                       "Veltrane reads only ordinary files, and " + path +
-                           " is not one (it is a folder, a device or a pipe).");
-  };
+namespace {
+
+// Reads the rest of an open regular file of `size` bytes, refusing it when it
+// grows past `max_size` while read.
+std::string ReadOpened(const Descriptor& fd, const std::string& path, std::uintmax_t size,
+                       std::uintmax_t max_size) {
   const auto too_large = [&path, max_size] {
-    return ReadFailure(Reason::kTooLarge, "The file " + path +
-                                              " is too large for Veltrane (more than " +
-                                              std::to_string(max_size >> 20) + " MB).");
+    return ReadFailure(ReadFailure::Reason::kTooLarge,
+                       "The file " + path + " is too large for Veltrane (more than " +
+                           std::to_string(max_size >> 20) + " MB).");
   };
-  const auto cannot_read = [&path] {
-    return ReadFailure(Reason::kCannotRead, "Veltrane could not read the file " + path + ".");
-  };
-  // Looked at before it is opened, so that no device or pipe is ever opened;
-  // looked at again once open, in case the name changed hands in between. The
-  // open does not wait, so a pipe cannot hold the program either way.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) throw not_regular();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    throw ReadFailure(Reason::kCannotOpen,
-                      "Veltrane could not open the file " + path + " for reading.");
-  }
-  const FdCloser closer{fd};
-  if (::fstat(fd, &info) != 0) throw cannot_read();
-  if (!S_ISREG(info.st_mode)) throw not_regular();
-  const auto size = static_cast<std::uintmax_t>(info.st_size);
   if (size > max_size) throw too_large();
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(size));  // one allocation, no copies
   char buf[1 << 16];
   while (true) {
-    const ssize_t got = ::read(fd, buf, sizeof buf);
+    const ssize_t got = ::read(fd.get(), buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw cannot_read();
+    if (got < 0) {
+      throw ReadFailure(ReadFailure::Reason::kCannotRead,
+                        "Veltrane could not read the file " + path + ".");
+    }
     if (got == 0) break;
     if (bytes.size() + static_cast<std::size_t>(got) > max_size) throw too_large();  // it grew
     bytes.append(buf, static_cast<std::size_t>(got));
@@ -113,8 +77,26 @@ std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size) {
   return bytes;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  return SplitLines(ReadFileBytes(path));
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size, Links links) {
+  struct stat info {};
+  const Descriptor fd = OpenForReading(path, links, &info);
+  return ReadOpened(fd, path, static_cast<std::uintmax_t>(info.st_size), max_size);
+}
+
+std::string ReadUnchangedFile(const std::string& path, const FileIdentity& expected) {
+  struct stat info {};
+  const Descriptor fd = OpenForReading(path, Links::kRefuse, &info);
+  if (IdentityOf(info) != expected) {
+    throw ReadFailure(ReadFailure::Reason::kChanged,
+                      "The file " + path + " was changed by another program.");
+  }
+  return ReadOpened(fd, path, static_cast<std::uintmax_t>(info.st_size), kMaxReadableFileSize);
+}
+
+std::vector<std::string> ReadLines(const std::string& path, Links links) {
+  return SplitLines(ReadFileBytes(path, kMaxReadableFileSize, links));
 }
 
 TextWriter::TextWriter(CreatedFiles& created, std::string path, Mode mode, FileKind kind)
@@ -123,12 +105,19 @@ TextWriter::TextWriter(CreatedFiles& created, std::string path, Mode mode, FileK
 void TextWriter::WriteOut() {
   if (committed_) return;
   committed_ = true;
-  FilePtr file(std::fopen(path_.c_str(), mode_ == Mode::kAppend ? "ab" : "wb"));
-  if (!file) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+  const bool append = mode_ == Mode::kAppend;
+  off_t size_before = 0;
+  Descriptor file = OpenForWriting(path_, append, &size_before);
   created_.Note(path_, kind_);
-  const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file.get()) == buffer_.size();
-  const bool closed = std::fclose(file.release()) == 0;
-  if (!written || !closed) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+  if (!WriteAll(file.get(), buffer_)) {
+    // Whatever part went in is cut off again through the same descriptor, so
+    // an appended record is whole or not there at all.
+    if (append && ::ftruncate(file.get(), size_before) != 0) {
+      // Nothing more can be done: the failure is told below all the same.
+    }
+    throw RunFailure("Veltrane could not write the file " + path_ + ".");
+  }
+  if (!file.Close()) throw RunFailure("Veltrane could not write the file " + path_ + ".");
 }
 
 void TextWriter::Commit() {

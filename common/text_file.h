@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/created_files.h"
+#include "common/file_access.h"
 #include "common/run_failure.h"
 
 namespace veltrane {
@@ -22,29 +23,23 @@ std::vector<std::string_view> SplitLineViews(std::string_view text);
 // tables can take, and far below what would exhaust the memory.
 inline constexpr std::uintmax_t kMaxReadableFileSize = std::uintmax_t{256} << 20;
 
-// Why a file was not read; its text says so in plain words, with the path.
-class ReadFailure : public RunFailure {
- public:
-  enum class Reason {
-    kCannotOpen,  // missing, or not open to the program
-    kNotRegular,  // a folder, a pipe, a device: nothing the program reads
-    kTooLarge,    // larger than kMaxReadableFileSize
-    kCannotRead,  // opened, but reading failed
-  };
-  ReadFailure(Reason reason, const std::string& what) : RunFailure(what), reason_(reason) {}
-  Reason reason() const { return reason_; }
-
- private:
-  Reason reason_;
-};
-
 // Reads a whole regular file as bytes. A pipe, a device or a folder is refused
 // without being read from (so a pipe with no writer cannot hold the program),
-// and so is a file larger than `max_size`. Throws ReadFailure.
-std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size = kMaxReadableFileSize);
+// and so is a file larger than `max_size`; a link at the name is followed only
+// when `links` says so (a mechanism the user chose, never a file the program
+// wrote). Throws ReadFailure.
+std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size = kMaxReadableFileSize,
+                          Links links = Links::kRefuse);
 
-// Reads a whole file and splits it with SplitLines. Throws ReadFailure.
-std::vector<std::string> ReadLines(const std::string& path);
+// Reads a whole file the program wrote, but only while it is still the file
+// `expected` describes, checked on the descriptor it is read through; a file
+// replaced, rewritten or touched since is refused as kChanged. Throws
+// ReadFailure.
+std::string ReadUnchangedFile(const std::string& path, const FileIdentity& expected);
+
+// Reads a whole file and splits it with SplitLines; a link at the name is
+// followed only when `links` says so. Throws ReadFailure.
+std::vector<std::string> ReadLines(const std::string& path, Links links = Links::kRefuse);
 
 // Reads a work file that an earlier stage of the run wrote, by the path field
 // that stage set. An empty path means that stage has not run: a fault of the
@@ -54,10 +49,13 @@ std::vector<std::string> ReadWorkFileLines(const std::string& path, std::string_
 
 // Collects lines in memory, each ended by CR LF, and writes them to the file in
 // one pass when committed. Output mode replaces the file, append mode adds to
-// its end (creating it when missing). Nothing touches the disk before Commit, so
-// a failing step leaves no half-written file behind it; a writer that is
-// destroyed uncommitted writes nothing. The file is noted in `created` as
-// `kind` once it is opened for writing. Not copyable.
+// its end (creating it when missing); either writes only where nothing or an
+// ordinary file stands at the name (OpenForWriting). Nothing touches the disk
+// before Commit, so a failing step leaves no half-written file behind it; a
+// writer that is destroyed uncommitted writes nothing. An append is whole or
+// not at all: when part of it cannot be written, the file is cut back to the
+// size it had. The file is noted in `created` as `kind` once it is opened for
+// writing. Not copyable.
 class TextWriter {
  public:
   enum class Mode { kOutput, kAppend };

@@ -11,12 +11,17 @@ void RunContext::AbortRun() {
   grid1_.Clear();
   grid2_.Clear();
   handed_over_.Clear();
-  created_.DeleteWorkFiles();
+  EndRunWrites();
   window_.HideProgressBar();
   window_.ShowMessage(
       std::string(msg::kAbortLine1) + std::string(msg::kLineBreak) + std::string(msg::kAbortLine2),
       std::string(msg::kAbortTitle), Icon::kCritical);
   state_.RunPending = 0;
+}
+
+void RunContext::EndRunWrites() {
+  created_.DeleteWorkFiles();
+  run_folder_.Release();
 }
 
 }  // namespace veltrane

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "common/created_files.h"
+#include "common/folder_lock.h"
 #include "common/handed_over_files.h"
 #include "common/window_port.h"
 #include "common/work_table.h"
@@ -24,8 +27,17 @@ class RunContext {
   // Ends a run that cannot go on: acts only while a run is pending, at most once
   // per run. Clears both work tables and the handed-over texts, deletes the
   // work files the program has created (never a working copy, never a file it
-  // did not write), hides the bar and tells the user.
+  // did not write), lets the run's folder go, hides the bar and tells the user.
   void AbortRun();
+
+  // Keeps the run's lock on its folder until the run lets the folder go.
+  void HoldRunFolder(FolderLock lock) { run_folder_ = std::move(lock); }
+  // The run writes nothing more: its work files are deleted and its folder
+  // is let go, so that no box the run shows afterwards keeps another
+  // comparison out of the folder.
+  void EndRunWrites();
+  // Lets the run's folder go; nothing when it is not held.
+  void ReleaseRunFolder() { run_folder_.Release(); }
 
   ModPubVar& state() { return state_; }
   const ModPubVar& state() const { return state_; }
@@ -43,6 +55,7 @@ class RunContext {
   VariantTable grid2_;
   CreatedFiles created_;
   HandedOverFiles handed_over_;
+  FolderLock run_folder_;
   WindowPort& window_;
   Clock& clock_;
 };

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <memory>
+#include <optional>
 #include <string>
 
+#include "common/file_access.h"
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "common/text_ops.h"
@@ -56,17 +56,11 @@ std::string Plain(std::int64_t value) {
   return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // True when the file exists, is not empty and its last byte ends no line, so
 // that an appended record would otherwise run on from a user's last line.
 bool EndsInsideALine(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file || std::fseek(file.get(), -1, SEEK_END) != 0) return false;
-  const int last = std::fgetc(file.get());
-  return last != EOF && last != '\n' && last != '\r';
+  const std::optional<char> last = LastByte(path);
+  return last && *last != '\n' && *last != '\r';
 }
 
 void AppendSummaryRecord(RunContext& context) {
@@ -121,9 +115,10 @@ StageResult FinishRun(RunContext& context) {
   s.NewLine = std::string(msg::kLineBreak);
 
   AppendSummaryRecord(context);
+  // The run writes nothing more: its folder is free before the box waits.
+  context.EndRunWrites();
   ShowClosingMessage(context, elapsed);
 
-  context.created_files().DeleteWorkFiles();
   window.SetLabel(Label::OutputLbl, OutputFolderCaption(s.WorkFolder));
   window.HideProgressBar();
   window.SetPatienceVisible(false);

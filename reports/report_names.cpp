@@ -1,9 +1,11 @@
 #include "reports/report_names.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "common/file_access.h"
 #include "common/messages.h"
 #include "common/work_file_names.h"
 
@@ -25,10 +27,44 @@ bool SamePath(const std::string& a, const std::string& b) {
   return fs::equivalent(pa, pb, ec) && !ec;
 }
 
-bool NamesFolder(const std::string& name, const std::string& path) {
-  if (!name.empty() && name.back() == '/') return true;
+// A name that stands for one file in the working folder: no folder part, no
+// "." or "..", nothing the system would cut it at.
+bool IsFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
+}
+
+bool NamesFolder(const std::string& path) {
   std::error_code ec;
   return fs::is_directory(path, ec);
+}
+
+// Something other than nothing or an ordinary file stands at the name: a link,
+// a pipe, a device, a socket. A name the system will not tell about is left
+// to the write itself.
+bool NotOrdinary(Standing standing) {
+  return standing != Standing::kNothing && standing != Standing::kRegular &&
+         standing != Standing::kUnknown;
+}
+
+// Why the folder, the summary file or a report could not take this run's
+// output; empty when they can.
+std::string SummaryOrFolderRefusal(const ModPubVar& s) {
+  if (!FolderTakesNewFiles(s.WorkFolder)) {
+    return std::string(msg::kFolderUnwritableStart) + s.WorkFolder +
+           std::string(msg::kFolderUnwritableEnd);
+  }
+  const std::string summary = s.WorkFolder + std::string(kSummaryFileName);
+  const Standing standing = WhatStandsAt(summary);
+  const std::string start = std::string(msg::kSummaryFileStart) + s.WorkFolder;
+  if (NotOrdinary(standing)) {
+    return start + std::string(msg::kSummaryFileIs) + std::string(StandingText(standing)) +
+           std::string(msg::kNotOrdinaryEnd);
+  }
+  if (standing == Standing::kRegular && !CanWriteInPlace(summary)) {
+    return start + std::string(msg::kSummaryUnwritable);
+  }
+  return "";
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -83,12 +119,20 @@ std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
     return std::string(msg::kSummaryIntoMechanism) + std::string(msg::kClashMechanism2) +
            Quoted(state.MechanismName2) + std::string(msg::kReportNameEnd);
   }
+  if (std::string refusal = SummaryOrFolderRefusal(state); !refusal.empty()) return refusal;
+  const std::size_t longest = LongestFileName(state.WorkFolder);
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < kReports.size(); ++i) {
     const std::string path = state.WorkFolder + names[i];
     const std::string start = std::string(msg::kReportNameStart) + std::string(kReports[i].role) +
                               std::string(msg::kReportNameMiddle) + names[i];
-    if (NamesFolder(names[i], path)) return start + std::string(msg::kReportNameFolder);
+    // Every report is written in the working folder, under its name alone.
+    if (!IsFileName(names[i])) return start + std::string(msg::kReportNameNotFileName);
+    if (names[i].size() > longest) {
+      return start + std::string(msg::kReportNameTooLongStart) + std::to_string(longest) +
+             std::string(msg::kReportNameTooLongEnd);
+    }
+    if (NamesFolder(path)) return start + std::string(msg::kReportNameFolder);
     std::string clash = Clash(state, path);
     for (std::size_t j = 0; clash.empty() && j < paths.size(); ++j) {
       if (SamePath(path, paths[j])) {
@@ -99,6 +143,14 @@ std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
     if (!clash.empty()) {
       return start + std::string(msg::kReportNameOverwrites) + clash +
              std::string(msg::kReportNameEnd);
+    }
+    const Standing standing = WhatStandsAt(path);
+    if (NotOrdinary(standing)) {
+      return start + std::string(msg::kReportNameNames) + std::string(StandingText(standing)) +
+             std::string(msg::kNotOrdinaryEnd);
+    }
+    if (standing == Standing::kRegular && !CanWriteInPlace(path)) {
+      return start + std::string(msg::kReportNameUnwritable);
     }
     paths.push_back(path);
   }

@@ -42,10 +42,14 @@ std::array<std::string, 6> CurrentReportNames(const WindowPort& window);
 
 // Checked at the Compare click, before anything is written: the refusal text
 // when the summary file of the working folder is a chosen mechanism (its record
-// would be appended to it), when a report would be written over the summary
-// file, a working copy, a work file, either chosen mechanism or an earlier
-// report of the same run, or when its name names a folder; nothing when the
-// run's output can be written.
+// would be appended to it); when the working folder cannot take new files;
+// when the summary file is anything but an ordinary file, or cannot be
+// written; when a report name is no file name of the working folder (a folder
+// part, "." or "..", longer than the folder allows) or names a folder; when a
+// report would be written over the summary file, a working copy, a work file,
+// either chosen mechanism or an earlier report of the same run; when a link,
+// a pipe, a device or a socket stands at a report's name, or a file that
+// cannot be written. Nothing when the run's output can be written.
 std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
                                              const std::array<std::string, 6>& names);
 

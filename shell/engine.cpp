@@ -1,10 +1,13 @@
 #include "shell/engine.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "common/folder_lock.h"
 #include "common/messages.h"
 #include "common/run_failure.h"
 #include "common/text_file.h"
@@ -27,6 +30,9 @@ std::string HomeFolder() {
 }  // namespace
 
 void Engine::Form_Load() {
+  // A write past a file-size limit then fails like any other write, and the
+  // run ends with its message, instead of the system ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   window().HideProgressBar();
   window().SetPatienceVisible(false);
   state().NewLine = std::string(msg::kLineBreak);
@@ -83,7 +89,7 @@ void Engine::ChooseMechanism(int n) {
     // The chosen file is read whole before its working copy is written.
     std::vector<std::string> lines;
     try {
-      lines = ReadLines(mechanism_path);
+      lines = ReadLines(mechanism_path, Links::kFollow);
     } catch (const ReadFailure& failure) {
       // A file that is not there or cannot be read ends the choice without a
       // word; one that is no ordinary file, or too large, is told.
@@ -96,12 +102,28 @@ void Engine::ChooseMechanism(int n) {
     state().WorkFolder = mechanism_path.substr(0, slash + 1);
     mechanism_name = mechanism_path.substr(slash + 1);
     new_copy = state().WorkFolder + std::string(first ? kWorkCopyName1 : kWorkCopyName2);
-    try {
-      WriteLinesFile(created_files(), new_copy, lines, FileKind::kWorkingCopy);
-    } catch (const RunFailure&) {
-      // A half-written copy goes; a file the program never wrote stays.
-      if (created_files().Holds(new_copy)) DeleteRegularFile(new_copy);
-      return;
+    {
+      // The folder is held while the copy is written, and let go before any
+      // box is shown.
+      FolderLock lock = FolderLock::Take(state().WorkFolder);
+      if (lock.busy()) {
+        window().ShowMessage(std::string(msg::kFolderBusyStart) + state().WorkFolder +
+                                 std::string(msg::kFolderBusyEnd),
+                             refusal_title, Icon::kCritical);
+        return;
+      }
+      try {
+        WriteLinesFile(created_files(), new_copy, lines, FileKind::kWorkingCopy);
+      } catch (const RunFailure&) {
+        // A half-written copy goes; a file the program never wrote stays.
+        if (created_files().Holds(new_copy)) DeleteRegularFile(new_copy);
+        return;
+      }
+      // What the copy is once written, so that a run compares only this copy
+      // and Quit deletes only this copy.
+      const std::optional<FileIdentity> identity = RegularFileIdentity(new_copy);
+      if (!identity) return;
+      created_files().NoteIdentity(new_copy, *identity);
     }
 
     int end_lines = 0;

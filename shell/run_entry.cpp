@@ -1,8 +1,11 @@
 #include <ctime>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "common/folder_lock.h"
 #include "common/messages.h"
 #include "common/run_failure.h"
 #include "common/text_file.h"
@@ -66,12 +69,12 @@ void NoteStartTime(RunContext& engine) {
 
 // Splits one working copy into its element, species and reaction lists, and
 // appends its third-body lines to plusm.int after the given title.
-MechanismBlocks SplitOneCopy(RunContext& engine, const std::string& copy_path,
-                             const std::string& mechanism_name, bool first,
-                             const std::string& elements_path, const std::string& species_path,
-                             const std::string& reactions_path) {
+MechanismBlocks SplitOneCopy(RunContext& engine, const std::string& copy_text,
+                             const std::string& copy_path, const std::string& mechanism_name,
+                             bool first, const std::string& elements_path,
+                             const std::string& species_path, const std::string& reactions_path) {
   ModPubVar& s = engine.state();
-  MechanismBlocks blocks = SplitBlocks(ReadLines(copy_path), copy_path);
+  MechanismBlocks blocks = SplitBlocks(SplitLines(copy_text), copy_path);
   s.EndLineCount = 3;
   CreatedFiles& created = engine.created_files();
   WriteLinesFile(created, elements_path, blocks.elements);
@@ -107,9 +110,9 @@ void WriteDifference(CreatedFiles& created, const std::string& path,
   only2 = CountText(diff.only_in_2);
 }
 
-// The run entry after the both-files check: settings, start time, block split,
-// element and species comparison. Throws RunFailure.
-void StartRun(RunContext& engine) {
+// The run entry once both working copies are read: settings, start time,
+// block split, element and species comparison. Throws RunFailure.
+void StartRun(RunContext& engine, const std::string& copy1, const std::string& copy2) {
   ModPubVar& s = engine.state();
   WindowPort& w = engine.window();
   CaptureSettings(engine);
@@ -121,16 +124,18 @@ void StartRun(RunContext& engine) {
   w.SetPatienceVisible(true);
   w.ShowProgressBar();
 
-  const MechanismBlocks blocks1 = SplitOneCopy(engine, s.WorkCopyPath1, s.MechanismName1, true,
-                                               s.Elements1Path, s.Species1Path, s.Reactions1Path);
+  const MechanismBlocks blocks1 =
+      SplitOneCopy(engine, copy1, s.WorkCopyPath1, s.MechanismName1, true, s.Elements1Path,
+                   s.Species1Path, s.Reactions1Path);
   const std::vector<std::string> elements1 = RewriteItemList(
       engine.created_files(), s.Elements1Path, blocks1.elements, false, s.ElementCount1);
 
   s.Elements2Path = WorkFilePath(s, work_file::kElements2);
   s.Species2Path = WorkFilePath(s, work_file::kSpecies2);
   s.Reactions2Path = WorkFilePath(s, work_file::kReactions2);
-  const MechanismBlocks blocks2 = SplitOneCopy(engine, s.WorkCopyPath2, s.MechanismName2, false,
-                                               s.Elements2Path, s.Species2Path, s.Reactions2Path);
+  const MechanismBlocks blocks2 =
+      SplitOneCopy(engine, copy2, s.WorkCopyPath2, s.MechanismName2, false, s.Elements2Path,
+                   s.Species2Path, s.Reactions2Path);
   const std::vector<std::string> elements2 = RewriteItemList(
       engine.created_files(), s.Elements2Path, blocks2.elements, false, s.ElementCount2);
 
@@ -151,29 +156,75 @@ void StartRun(RunContext& engine) {
   w.SetProgressValue(10);
 }
 
+// The text of mechanism n's working copy, read only while it is still the
+// file its choice wrote (a copy without a noted identity is read as it is).
+// Throws ReadFailure.
+std::string ReadChosenCopy(RunContext& engine, int n) {
+  const std::string& path = n == 1 ? engine.state().WorkCopyPath1 : engine.state().WorkCopyPath2;
+  const std::optional<FileIdentity> identity = engine.created_files().NotedIdentity(path);
+  return identity ? ReadUnchangedFile(path, *identity) : ReadFileBytes(path);
+}
+
 }  // namespace
 
 void Engine::RunCmd_Click() {
   ResetRunState(*this);
+  // Every way out lets the run's folder go; a refusal does so before its box.
+  struct FolderRelease {
+    RunContext& context;
+    ~FolderRelease() { context.ReleaseRunFolder(); }
+  } release{*this};
+  const auto refuse = [this](const std::string& text) {
+    ReleaseRunFolder();
+    state().RunPending = 0;
+    window().ShowMessage(text, std::string(msg::kNotPossibleTitle), Icon::kCritical);
+  };
+  // The folder is held from before the checks to the end of the run, so that
+  // no other comparison writes or deletes its files there meanwhile.
+  if (!state().WorkFolder.empty()) {
+    FolderLock lock = FolderLock::Take(state().WorkFolder);
+    if (lock.busy()) {
+      refuse(std::string(msg::kFolderBusyStart) + state().WorkFolder +
+             std::string(msg::kFolderBusyEnd));
+      return;
+    }
+    HoldRunFolder(std::move(lock));
+  }
   const bool have1 = !state().WorkCopyPath1.empty();
   const bool have2 = !state().WorkCopyPath2.empty();
   if (!have1 || !have2) {
-    const std::string_view text = !have1 && !have2 ? msg::kNoFileChosen
-                                  : !have1         ? msg::kOnlySecondChosen
-                                                   : msg::kOnlyFirstChosen;
-    window().ShowMessage(std::string(text), std::string(msg::kNotPossibleTitle), Icon::kCritical);
-    state().RunPending = 0;
+    refuse(std::string(!have1 && !have2 ? msg::kNoFileChosen
+                       : !have1         ? msg::kOnlySecondChosen
+                                        : msg::kOnlyFirstChosen));
     return;
   }
   // Report names are checked before anything is written, so a name that would
   // destroy a file of the run or of the user starts no run at all.
   if (const auto refusal = ReportNameRefusal(state(), CurrentReportNames(window()))) {
-    window().ShowMessage(*refusal, std::string(msg::kNotPossibleTitle), Icon::kCritical);
-    state().RunPending = 0;
+    refuse(*refusal);
     return;
   }
   try {
-    StartRun(*this);
+    // Both copies are read before anything is written: a copy that another
+    // program has changed since its choice stops the run here, and that
+    // mechanism is to be chosen again.
+    std::string copies[2];
+    bool changed = false;
+    for (int n = 1; n <= 2; ++n) {
+      try {
+        copies[n - 1] = ReadChosenCopy(*this, n);
+      } catch (const ReadFailure& failure) {
+        if (failure.reason() == ReadFailure::Reason::kCannotRead) throw;
+        changed = true;
+        (n == 1 ? state().WorkCopyPath1 : state().WorkCopyPath2).clear();
+        window().SetLabel(n == 1 ? Label::FirstLbl : Label::SecondLbl, "");
+        refuse(std::string(msg::kCopyChangedStart) +
+               (n == 1 ? state().MechanismPath1 : state().MechanismPath2) +
+               std::string(msg::kCopyChangedEnd));
+      }
+    }
+    if (changed) return;
+    StartRun(*this, copies[0], copies[1]);
     for (Stage stage : RunChain()) {
       if (stage(*this) == StageResult::kStop) return;
     }

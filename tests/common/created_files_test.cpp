@@ -17,6 +17,7 @@ TEST(CreatedFilesTest, DeletesExactlyTheNotedFilesByKind) {
   CreatedFiles created;
   created.Note(dir.Write("r1an2a.int", "x"), FileKind::kWorkFile);
   created.Note(dir.Write("tempo.velt", "x"), FileKind::kWorkingCopy);
+  created.NoteIdentity(dir.PathOf("tempo.velt"), *RegularFileIdentity(dir.PathOf("tempo.velt")));
   created.Note(dir.Write("common.txt", "x"), FileKind::kKept);
   dir.Write("r2an1a.int", "a user's own file");
 
@@ -47,6 +48,22 @@ TEST(CreatedFilesTest, NeverDeletesAFolderOrThroughALink) {
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(elsewhere.Read("target.txt"), "kept");
+}
+
+// A working copy goes only while it is the file noted: one that another
+// program has written since, or one never noted as written, stays.
+TEST(CreatedFilesTest, DeletesAWorkingCopyOnlyWhileItIsTheFileNoted) {
+  TempDir dir;
+  CreatedFiles created;
+  for (const char* name : {"tempo.velt", "tempo2.velt", "unnoted.velt"}) {
+    created.Note(dir.Write(name, "ours"), FileKind::kWorkingCopy);
+  }
+  for (const char* name : {"tempo.velt", "tempo2.velt"}) {
+    created.NoteIdentity(dir.PathOf(name), *RegularFileIdentity(dir.PathOf(name)));
+  }
+  dir.Write("tempo2.velt", "another program's copy");
+  created.DeleteAll();
+  EXPECT_EQ(dir.Files(), (std::vector<std::string>{"tempo2.velt", "unnoted.velt"}));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "common/text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "common/run_failure.h"
@@ -99,6 +104,8 @@ TEST(ReadFileBytesTest, RefusesWhatIsNotARegularFileOfASaneSize) {
   ASSERT_EQ(mkfifo(dir.PathOf("pipe").c_str(), 0600), 0);
   ASSERT_EQ(mkdir(dir.PathOf("folder").c_str(), 0700), 0);
   ASSERT_EQ(symlink(dir.PathOf("pipe").c_str(), dir.PathOf("link-to-pipe").c_str()), 0);
+  // A file the program wrote is never read through a link at its name.
+  ASSERT_EQ(symlink(dir.Write("file", "x").c_str(), dir.PathOf("link-to-file").c_str()), 0);
   // A sparse file one byte over the limit: no disk space, no reading.
   const std::string huge = dir.Write("huge.mech", "");
   ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(kMaxReadableFileSize + 1)), 0);
@@ -110,6 +117,7 @@ TEST(ReadFileBytesTest, RefusesWhatIsNotARegularFileOfASaneSize) {
   const Case cases[] = {
       {dir.PathOf("pipe"), Reason::kNotRegular},
       {dir.PathOf("link-to-pipe"), Reason::kNotRegular},
+      {dir.PathOf("link-to-file"), Reason::kNotRegular},
       {dir.PathOf("folder"), Reason::kNotRegular},
       {"/dev/null", Reason::kNotRegular},
       {huge, Reason::kTooLarge},
@@ -126,13 +134,138 @@ TEST(ReadFileBytesTest, RefusesWhatIsNotARegularFileOfASaneSize) {
   }
 }
 
-TEST(ReadFileBytesTest, ReadsUpToTheLimitAndFollowsLinks) {
+TEST(ReadFileBytesTest, ReadsUpToTheLimitAndFollowsLinksOnlyWhenAsked) {
   TempDir dir;
-  const std::string path = dir.Write("ten.int", "0123456789");
+  const std::string path = dir.Write("ten.mech", "0123456789");
   EXPECT_EQ(ReadFileBytes(path, 10), "0123456789");
   EXPECT_THROW(ReadFileBytes(path, 9), ReadFailure);
-  ASSERT_EQ(symlink(path.c_str(), dir.PathOf("link.int").c_str()), 0);
-  EXPECT_EQ(ReadFileBytes(dir.PathOf("link.int")), "0123456789");
+  ASSERT_EQ(symlink(path.c_str(), dir.PathOf("link.mech").c_str()), 0);
+  EXPECT_EQ(ReadFileBytes(dir.PathOf("link.mech"), 10, Links::kFollow), "0123456789");
+  EXPECT_THROW(ReadFileBytes(dir.PathOf("link.mech")), ReadFailure);
+}
+
+// A file is read only while it is the file noted: rewritten, touched or
+// replaced, it is refused as changed; untouched, it reads whole.
+TEST(ReadFileBytesTest, AnUnchangedFileOnly) {
+  struct Case {
+    const char* name;
+    void (*change)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"unchanged", [](const std::string&) {}},
+      {"rewritten", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 3), 0); }},
+      {"touched",
+       [](const std::string& path) {
+         const struct timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+         ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+       }},
+      {"replaced by a copy",
+       [](const std::string& path) {
+         ASSERT_EQ(rename(path.c_str(), (path + ".old").c_str()), 0);
+         testing::WriteList(path, {"copy"});
+       }},
+      {"replaced by a link",
+       [](const std::string& path) {
+         ASSERT_EQ(rename(path.c_str(), (path + ".old").c_str()), 0);
+         ASSERT_EQ(symlink((path + ".old").c_str(), path.c_str()), 0);
+       }},
+      {"deleted", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.Write("tempo.velt", "copy\r\n");
+    const std::optional<FileIdentity> noted = RegularFileIdentity(path);
+    ASSERT_TRUE(noted.has_value());
+    c.change(path);
+    if (std::string(c.name) == "unchanged") {
+      EXPECT_EQ(ReadUnchangedFile(path, *noted), "copy\r\n");
+      continue;
+    }
+    try {
+      ReadUnchangedFile(path, *noted);
+      ADD_FAILURE() << c.name << ": read";
+    } catch (const ReadFailure& failure) {
+      EXPECT_NE(failure.reason(), ReadFailure::Reason::kCannotRead) << c.name;
+    }
+  }
+}
+
+// Nothing is written through a link at the name, nor into a pipe, a device or a
+// folder: the write is refused at once, naming the file, and what stood there
+// stays as it was; a dangling link creates nothing where it points.
+TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileStands) {
+  struct Case {
+    const char* name;
+    const char* kind;
+  };
+  const Case cases[] = {{"link", "a link"},
+                        {"dangling link", "a link"},
+                        {"pipe", "a pipe"},
+                        {"folder", "a folder"},
+                        {"device", "a device"}};
+  for (const TextWriter::Mode mode : {TextWriter::Mode::kOutput, TextWriter::Mode::kAppend}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      TempDir dir;
+      TempDir elsewhere;
+      const std::string target = elsewhere.Write("target.txt", "the user's\r\n");
+      std::string path = dir.PathOf("plusm.int");
+      const std::string name = c.name;
+      if (name == "link") {
+        ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+      } else if (name == "dangling link") {
+        ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), path.c_str()), 0);
+      } else if (name == "pipe") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+      } else if (name == "folder") {
+        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+      } else {
+        path = "/dev/null";
+      }
+      const Standing before = WhatStandsAt(path);
+      CreatedFiles created;
+      TextWriter writer(created, path, mode);
+      writer.WriteLine("x");
+      try {
+        writer.Commit();
+        ADD_FAILURE() << "written";
+      } catch (const RunFailure& failure) {
+        EXPECT_EQ(std::string(failure.what()), "Veltrane writes only ordinary files, and " + path +
+                                                   " is " + c.kind + ", which was left as it is.");
+      }
+      EXPECT_EQ(WhatStandsAt(path), before);
+      EXPECT_FALSE(created.Holds(path));
+      EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"target.txt"});
+      EXPECT_EQ(elsewhere.Read("target.txt"), "the user's\r\n");
+    }
+  }
+}
+
+// An append is whole or not at all: stopped part-way by a file-size limit, it
+// leaves the file byte for byte as it was, and the writer says it failed.
+TEST(TextWriterTest, AnAppendStoppedPartWayLeavesTheFileAsItWas) {
+  TempDir dir;
+  const std::string before = std::string(4000, 'a') + "\r\n";
+  const std::string path = dir.Write("Summary.txt", before);
+  // In a child process, as the limit holds for the whole process; the signal
+  // is ignored there as the program ignores it.
+  const auto append_under_limit = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t just_above = before.size() + 10;
+    const struct rlimit limit = {just_above, just_above};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    CreatedFiles created;
+    TextWriter summary(created, path, TextWriter::Mode::kAppend, FileKind::kKept);
+    for (int i = 0; i < 15; ++i) summary.WriteLine("a line of the record");
+    try {
+      summary.Commit();
+    } catch (const RunFailure&) {
+      std::exit(0);
+    }
+    std::exit(1);
+  };
+  EXPECT_EXIT(append_under_limit(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(dir.Read("Summary.txt"), before);
 }
 
 TEST(TextWriterTest, FailuresThrowRunFailure) {

@@ -528,8 +528,8 @@ class MainWindowTest : public QObject {
     Fixture f;
     f.ShowTab(1);
     f.ChooseBoth(samples);
-    // The working copy vanishes between the choice and the run.
-    std::filesystem::remove(samples.dir.PathOf("tempo.velt"));
+    // The common list cannot be written: a folder stands at its name.
+    std::filesystem::create_directory(samples.dir.PathOf("comcom.int"));
     QStringList bar_at_message;
     f.dialogs.OnMessage([&](const ScriptedDialogs::Message&) {
       bar_at_message.append(f.Get<QProgressBar>("ProgBar")->isVisible() ? "bar" : "no bar");
@@ -538,7 +538,7 @@ class MainWindowTest : public QObject {
 
     QCOMPARE(f.dialogs.messages().size(), 2u);
     QCOMPARE(f.dialogs.messages()[0].title, Q(veltrane::msg::kFailureTitle));
-    QVERIFY(f.dialogs.messages()[0].text.contains(QStringLiteral("tempo.velt")));
+    QVERIFY(f.dialogs.messages()[0].text.contains(QStringLiteral("comcom.int")));
     QCOMPARE(f.dialogs.messages()[1].title, Q(veltrane::msg::kAbortTitle));
     QCOMPARE(f.dialogs.messages()[1].text,
              Q(veltrane::msg::kAbortLine1) + u'\n' + Q(veltrane::msg::kAbortLine2));
@@ -547,7 +547,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!f.Get<QProgressBar>("ProgBar")->isVisible());
     QVERIFY(f.Get<QLabel>("Patience")->isVisible());
     for (const std::string& name : samples.dir.Files()) {
-      QVERIFY2(!name.ends_with(".int"), name.c_str());
+      QVERIFY2(!name.ends_with(".int") || std::filesystem::is_directory(samples.dir.PathOf(name)),
+               name.c_str());
     }
   }
 
@@ -578,7 +579,7 @@ class MainWindowTest : public QObject {
     chooser.AnswerWith(samples.second);
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("FirstCmd")), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("SecondCmd")), Qt::LeftButton);
-    std::filesystem::remove(samples.dir.PathOf("tempo2.velt"));
+    std::filesystem::create_directory(samples.dir.PathOf("comcom.int"));  // the run fails there
 
     QStringList answered;
     std::function<void(QMessageBox*)> answer = [&](QMessageBox* box) {

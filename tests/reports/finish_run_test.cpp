@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "common/folder_lock.h"
 #include "common/run_failure.h"
 #include "tests/reports/report_fixture.h"
 
@@ -102,6 +103,8 @@ TEST(FinishRunTest, SummaryRecordFollowsWhatIsThere) {
       {"earlier records, test skipped", true, "an earlier record\r\n", "an earlier record\r\n", ""},
       {"a last line without its break", false, "typed by hand", "typed by hand\r\n",
        "[Tolerance(%)= 2.5 ; T1(K)= 800 ; T2(K)= 1200]"},
+      {"a last line ended by a lone CR", false, "typed on an old Mac\r", "typed on an old Mac\r",
+       "[Tolerance(%)= 2.5 ; T1(K)= 800 ; T2(K)= 1200]"},
   };
   for (const Case& c : cases) {
     ReportFixture f;
@@ -135,15 +138,16 @@ TEST(FinishRunTest, SummaryRecordFollowsWhatIsThere) {
   }
 }
 
-// A window that notes, at each message box, which work files still exist and
-// where the bar stands.
+// A window that notes, at each message box, which work files still exist,
+// whether another comparison could take the folder, and where the bar stands.
 class LookingWindow : public testing::RecordingWindow {
  public:
   explicit LookingWindow(const testing::TempDir& dir) : dir_(dir) {}
   void ShowMessage(const std::string& text, const std::string& title, Icon icon) override {
     RecordingWindow::ShowMessage(text, title, icon);
-    seen_ = std::string(dir_.Exists("comcom.int") ? "comcom.int" : "no work file") + " at bar " +
-            std::to_string(bar_value());
+    seen_ = std::string(dir_.Exists("comcom.int") ? "comcom.int" : "no work file") +
+            (FolderLock::Take(dir_.folder()).held() ? ", folder free" : ", folder held") +
+            " at bar " + std::to_string(bar_value());
   }
   const std::string& seen() const { return seen_; }
 
@@ -170,10 +174,14 @@ TEST(FinishRunTest, EndsTheRunAndDeletesOnlyTheWorkFiles) {
   dir.Write("common.txt", "a report\r\n");
   window.ShowProgressBar();
   window.SetPatienceVisible(true);
+  engine.HoldRunFolder(FolderLock::Take(dir.folder()));
+  ASSERT_TRUE(FolderLock::Take(dir.folder()).busy());
   const std::size_t before = window.events().size();
 
   EXPECT_EQ(FinishRun(engine), StageResult::kContinue);
-  EXPECT_EQ(window.seen(), "comcom.int at bar 140");
+  // The record is written and the work files deleted before the box waits for
+  // the user, and the folder is free by then.
+  EXPECT_EQ(window.seen(), "no work file, folder free at bar 140");
   const std::vector<std::string> events(window.events().begin() + before, window.events().end());
   EXPECT_EQ(events,
             (std::vector<std::string>{

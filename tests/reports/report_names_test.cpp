@@ -1,10 +1,14 @@
 #include "reports/report_names.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace veltrane {
 namespace {
@@ -32,15 +36,40 @@ struct ChosenPair {
   }
 };
 
+// The refusal of a Compare click: one box, no run, nothing written, the boxes
+// left as typed.
+void ExpectRefusedAtTheClick(ChosenPair& p, const std::string& message, const std::string& what) {
+  const std::vector<std::string> files = p.dir.Files();
+  std::vector<std::string> typed;
+  for (const ReportEntry& report : kReports) typed.push_back(p.window.GetText(report.box));
+  p.engine.RunCmd_Click();
+  EXPECT_EQ(
+      p.window.messages(),
+      (std::vector<ShownMessage>{{message, "Comparison not possible? But why?", Icon::kCritical}}))
+      << what;
+  EXPECT_EQ(p.engine.state().RunPending, 0) << what;
+  EXPECT_TRUE(p.window.set_values().empty()) << what;
+  EXPECT_EQ(p.dir.Files(), files) << what << ": nothing is written";
+  for (std::size_t i = 0; i < kReports.size(); ++i) {
+    EXPECT_EQ(p.window.GetText(kReports[i].box), typed[i]) << what << ": the box is left as typed";
+  }
+}
+
 TEST(ReportNamesTest, ClashingNamesAreRefusedAtTheCompareClick) {
   struct Case {
     TextBox box;
-    const char* name;
+    std::string name;
     TextBox other_box;  // a second box to set, Text1 when unused
-    const char* other_name;
-    const char* message;
+    std::string other_name;
+    std::string message;
   };
   const std::string start = "The name of the ";
+  const std::string not_a_file_name =
+      "\", is not a file name: every report is written in the folder of the mechanism chosen "
+      "last.";
+  const std::string long_name = std::string(296, 'n') + ".txt";
+  testing::TempDir probe;
+  const std::string longest = std::to_string(pathconf(probe.folder().c_str(), _PC_NAME_MAX));
   const Case cases[] = {
       {TextBox::Text5, "Summary.txt", TextBox::Text1, "elemspec.txt",
        "common reactions report, \"Summary.txt\", would overwrite the summary file "
@@ -50,38 +79,137 @@ TEST(ReportNamesTest, ClashingNamesAreRefusedAtTheCompareClick) {
        "\"tempo2.velt\"."},
       {TextBox::Text3, "comcom.int", TextBox::Text1, "elemspec.txt",
        "unique reactions report, \"comcom.int\", would overwrite the work file \"comcom.int\"."},
-      {TextBox::Text2, "./one.mech", TextBox::Text1, "elemspec.txt",
-       "third-body reactions report, \"./one.mech\", would overwrite the first mechanism "
-       "\"one.mech\"."},
       {TextBox::Text4, "alias.mech", TextBox::Text1, "elemspec.txt",
        "unique reactions after the tolerance test report, \"alias.mech\", would overwrite the "
        "first mechanism \"one.mech\"."},
       {TextBox::Text4, "two.mech", TextBox::Text1, "elemspec.txt",
        "unique reactions after the tolerance test report, \"two.mech\", would overwrite the "
        "second mechanism \"two.mech\"."},
+      {TextBox::Text3, "elemspec.txt", TextBox::Text1, "elemspec.txt",
+       "unique reactions report, \"elemspec.txt\", would overwrite the elements and species "
+       "report."},
       {TextBox::Text6, "plusm.txt", TextBox::Text1, "elemspec.txt",
        "rate comparison report, \"plusm.txt\", would overwrite the third-body reactions report."},
       {TextBox::Text5, "", TextBox::Text6, "common.txt",
        "rate comparison report, \"common.txt\", would overwrite the common reactions report."},
       {TextBox::Text3, "sub", TextBox::Text1, "elemspec.txt",
        "unique reactions report, \"sub\", names a folder."},
+      // A report is written in the working folder, under its name alone.
+      {TextBox::Text2, "./one.mech", TextBox::Text1, "elemspec.txt",
+       "third-body reactions report, \"./one.mech" + not_a_file_name},
       {TextBox::Text3, "out/", TextBox::Text1, "elemspec.txt",
-       "unique reactions report, \"out/\", names a folder."},
+       "unique reactions report, \"out/" + not_a_file_name},
+      {TextBox::Text2, "../x.txt", TextBox::Text1, "elemspec.txt",
+       "third-body reactions report, \"../x.txt" + not_a_file_name},
+      {TextBox::Text6, "sub/x.txt", TextBox::Text1, "elemspec.txt",
+       "rate comparison report, \"sub/x.txt" + not_a_file_name},
+      {TextBox::Text4, ".", TextBox::Text1, "elemspec.txt",
+       "unique reactions after the tolerance test report, \"." + not_a_file_name},
+      {TextBox::Text4, "..", TextBox::Text1, "elemspec.txt",
+       "unique reactions after the tolerance test report, \".." + not_a_file_name},
+      {TextBox::Text5, long_name, TextBox::Text1, "elemspec.txt",
+       "common reactions report, \"" + long_name + "\", is longer than the " + longest +
+           " bytes this folder allows for a file name."},
   };
   for (const Case& c : cases) {
     ChosenPair p;
     p.window.Type(c.other_box, c.other_name);
     p.window.Type(c.box, c.name);
-    const std::vector<std::string> files = p.dir.Files();
-    p.engine.RunCmd_Click();
-    EXPECT_EQ(p.window.messages(),
-              (std::vector<ShownMessage>{
-                  {start + c.message, "Comparison not possible? But why?", Icon::kCritical}}))
-        << c.name;
-    EXPECT_EQ(p.engine.state().RunPending, 0) << c.name;
-    EXPECT_TRUE(p.window.set_values().empty()) << c.name;
-    EXPECT_EQ(p.dir.Files(), files) << c.name << ": nothing is written";
-    EXPECT_EQ(p.window.GetText(c.box), c.name) << "the box is left as typed";
+    ExpectRefusedAtTheClick(p, start + c.message, c.name);
+  }
+}
+
+// A link, a pipe or a folder at a report's name or at the summary file's is
+// refused before anything is written, and what stands there is left as it
+// was: a link's target keeps its bytes, a dangling link creates nothing.
+TEST(ReportNamesTest, WhatIsNoOrdinaryFileAtAnOutputNameIsRefused) {
+  struct Case {
+    const char* name;
+    const char* at;  // the file name where it is put
+    const char* what;
+  };
+  const Case cases[] = {
+      {"link", "plusm.txt", "a link"},
+      {"dangling link", "plusm.txt", "a link"},
+      {"pipe", "plusm.txt", "a pipe"},
+      {"link", "Summary.txt", "a link"},
+      {"pipe", "Summary.txt", "a pipe"},
+      {"folder", "Summary.txt", "a folder"},
+      {"dangling link", "Summary.txt", "a link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at " + c.at);
+    ChosenPair p;
+    testing::TempDir elsewhere;
+    const std::string target = elsewhere.Write("notes.txt", "the user's notes\r\n");
+    const std::string path = p.dir.PathOf(c.at);
+    const std::string kind = c.name;
+    if (kind == "link") {
+      ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+    } else if (kind == "dangling link") {
+      ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), path.c_str()), 0);
+    } else if (kind == "pipe") {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+      ASSERT_TRUE(std::filesystem::create_directory(path));
+    }
+    const std::string message =
+        std::string(c.at) == "Summary.txt"
+            ? "The summary file \"Summary.txt\" in " + p.dir.folder() + " is " + c.what +
+                  ", not an ordinary file."
+            : "The name of the third-body reactions report, \"plusm.txt\", names " +
+                  std::string(c.what) + ", not an ordinary file.";
+    ExpectRefusedAtTheClick(p, message, c.name);
+    EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "the user's notes\r\n");
+  }
+}
+
+// What cannot be written is found at the click, before any report is
+// rewritten: the folder, the summary file, an existing report. Shown without
+// the privileges of root, for which permissions do not hold.
+TEST(ReportNamesTest, WhatCannotBeWrittenIsRefusedAtTheClick) {
+  struct Case {
+    const char* name;
+    const char* read_only;  // a file of the folder made read-only; nullptr: the folder itself
+    std::string (*message)(const std::string& folder);
+  };
+  const Case cases[] = {
+      {"read-only summary", "Summary.txt",
+       [](const std::string& folder) {
+         return "The summary file \"Summary.txt\" in " + folder + " cannot be written.";
+       }},
+      {"read-only report", "plusm.txt",
+       [](const std::string&) {
+         return std::string(
+             "The name of the third-body reactions report, \"plusm.txt\", names a file that "
+             "cannot be written.");
+       }},
+      {"read-only folder", nullptr,
+       [](const std::string& folder) {
+         return "The reports of this run cannot be written in the folder " + folder + ".";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChosenPair p;
+    if (c.read_only != nullptr) {
+      ASSERT_EQ(chmod(p.dir.Write(c.read_only, "kept\r\n").c_str(), 0444), 0);
+      ASSERT_EQ(chmod(p.dir.folder().c_str(), 0777), 0);
+    } else {
+      ASSERT_EQ(chmod(p.dir.folder().c_str(), 0555), 0);
+    }
+    const std::string message = c.message(p.dir.folder());
+    const std::optional<bool> refused = testing::RunUnprivileged([&] {
+      ExpectRefusedAtTheClick(p, message, c.name);
+      return !::testing::Test::HasFailure();
+    });
+    ASSERT_EQ(chmod(p.dir.folder().c_str(), 0700), 0);
+    if (!refused) GTEST_SKIP() << "root's privileges cannot be given up here";
+    EXPECT_TRUE(*refused) << "see the child's failures above";
+    if (c.read_only != nullptr) {
+      EXPECT_EQ(p.dir.Read(c.read_only), "kept\r\n");
+    }
   }
 }
 
@@ -115,9 +243,13 @@ TEST(ReportNamesTest, NamesThatHarmNothingPass) {
   EXPECT_EQ(names, (std::array<std::string, 6>{"elemspec.txt", "plusm.txt", "reactions.txt",
                                                "reactions2.txt", "common.txt", "comreac.txt"}));
   EXPECT_EQ(ReportNameRefusal(p.engine.state(), names), std::nullopt);
-  // A report in a sub-folder, a name that merely resembles a work file, and
-  // the first box empty: its fallback name differs from the other reports'.
-  names = {"elements.txt", "sub/plusm.txt", "comcom.int.txt", "summary.txt", "notes.int", " "};
+  // Names that merely resemble a work file, a folder or the summary file, a
+  // name of the longest length the folder allows, and the first box empty:
+  // its fallback name differs from the other reports'.
+  const std::size_t longest =
+      static_cast<std::size_t>(pathconf(p.dir.folder().c_str(), _PC_NAME_MAX));
+  names = {"elements.txt", "..plusm.txt", "comcom.int.txt",
+           "summary.txt",  "notes.int",   std::string(longest, ' ')};
   EXPECT_EQ(ReportNameRefusal(p.engine.state(), names), std::nullopt);
 }
 

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -158,17 +161,71 @@ TEST_F(RunEntryTest, MemoryRunningOutEndsTheRunInPlainWords) {
                                                     "tempo2.velt", "two.mech"}));
 }
 
-TEST_F(RunEntryTest, WorkingCopyThatLostItsEndLinesAbortsAndLeavesNoWorkFile) {
-  ChooseBoth();
-  dir_.Write("notes.int", "mine\r\n");
-  dir_.Write("tempo2.velt", Crlf({"ELEMENTS", "END", "SPECIES", "END", "A<=>B 1 0 0"}));
-  engine_.RunCmd_Click();
-  ASSERT_EQ(window_.messages().size(), 2u);
-  EXPECT_NE(window_.messages()[0].text.find("tempo2.velt"), std::string::npos);
-  EXPECT_EQ(window_.messages()[1].title, "Error");
-  EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"notes.int", "one.mech", "tempo.velt",
-                                                    "tempo2.velt", "two.mech"}));
-  EXPECT_EQ(dir_.Read("notes.int"), "mine\r\n");
+// A run compares only the copies its choices wrote: a copy that another
+// program has rewritten, touched, replaced or deleted since stops the click
+// before anything is written, and that mechanism is to be chosen again.
+TEST_F(RunEntryTest, WorkingCopyChangedSinceItsChoiceStopsTheRunBeforeItWrites) {
+  struct Case {
+    const char* name;
+    int mechanism;
+    void (*change)(const std::string& copy);
+    // Choosing the mechanism again writes a new copy; never through a link.
+    bool chosen_again_runs = true;
+  };
+  const Case cases[] = {
+      {"rewritten", 2,
+       [](const std::string& copy) {
+         testing::WriteList(copy, {"ELEMENTS", "END", "SPECIES", "END", "A<=>B 1 0 0"});
+       }},
+      {"touched", 1,
+       [](const std::string& copy) {
+         const struct timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+         ASSERT_EQ(utimensat(AT_FDCWD, copy.c_str(), times, 0), 0);
+       }},
+      {"replaced by a link to its twin", 2,
+       [](const std::string& copy) {
+         ASSERT_EQ(rename(copy.c_str(), (copy + ".twin").c_str()), 0);
+         ASSERT_EQ(symlink((copy + ".twin").c_str(), copy.c_str()), 0);
+       },
+       false},
+      {"deleted", 1, [](const std::string& copy) { ASSERT_EQ(unlink(copy.c_str()), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    testing::RecordingWindow window;
+    testing::FixedClock clock;
+    Engine engine(window, clock);
+    engine.Form_Load();
+    const std::string one = dir.Write("one.mech", Mechanism({"H"}, {"H2"}, {"H+O<=>OH 1 0 0"}));
+    const std::string two = dir.Write("two.mech", Mechanism({"H"}, {"H2"}, {"H+O<=>OH 2 0 0"}));
+    window.AnswerOpenDialogWith(one);
+    window.AnswerOpenDialogWith(two);
+    engine.FirstCmd_Click();
+    engine.SecondCmd_Click();
+    c.change(dir.PathOf(c.mechanism == 1 ? "tempo.velt" : "tempo2.velt"));
+    const std::vector<std::string> files = dir.Files();
+    engine.RunCmd_Click();
+    EXPECT_EQ(window.messages(),
+              (std::vector<ShownMessage>{
+                  {"The working copy of " + (c.mechanism == 1 ? one : two) +
+                       " was changed by another program after it was chosen. Choose the "
+                       "mechanism again.",
+                   "Comparison not possible? But why?", Icon::kCritical}}));
+    EXPECT_EQ(dir.Files(), files) << "nothing is written";
+    EXPECT_EQ(engine.state().RunPending, 0);
+    EXPECT_TRUE(window.set_values().empty());
+    const Label label = c.mechanism == 1 ? Label::FirstLbl : Label::SecondLbl;
+    const Label other = c.mechanism == 1 ? Label::SecondLbl : Label::FirstLbl;
+    EXPECT_EQ(window.label(label), "");
+    EXPECT_NE(window.label(other), "") << "the other mechanism stays chosen";
+    EXPECT_TRUE(
+        (c.mechanism == 1 ? engine.state().WorkCopyPath1 : engine.state().WorkCopyPath2).empty());
+    window.AnswerOpenDialogWith(c.mechanism == 1 ? one : two);
+    (c.mechanism == 1 ? engine.FirstCmd_Click() : engine.SecondCmd_Click());
+    engine.RunCmd_Click();
+    EXPECT_EQ(dir.Exists("Summary.txt"), c.chosen_again_runs);
+  }
 }
 
 TEST_F(RunEntryTest, ProgressStartsAtTenThenTwentyWithTicks) {

@@ -6,6 +6,11 @@
 
 namespace veltrane::testing {
 
+void PrintTo(const ShownMessage& message, std::ostream* out) {
+  *out << "{\"" << message.text << "\", \"" << message.title << "\", " << IconName(message.icon)
+       << "}";
+}
+
 const char* IconName(Icon icon) {
   switch (icon) {
     case Icon::kCritical:

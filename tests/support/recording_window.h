@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ShownMessage {
 };
 
 const char* IconName(Icon icon);
+// How a failing test shows a message box.
+void PrintTo(const ShownMessage& message, std::ostream* out);
 
 // A window that answers the engine from a script and records everything the
 // engine showed, so a test asserts exactly what a user saw. Its settings start

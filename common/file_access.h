@@ -1,0 +1,117 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/run_failure.h"
+
+namespace veltrane {
+
+// How the program opens files. It writes only where nothing or an ordinary
+// file stands at a name, never through a link at that name (a link could aim
+// a run at any file of the user's) and never waiting (a pipe with no reader or
+// writer would hold the program for ever). It reads the files it wrote the
+// same way; only a mechanism the user chose is followed through a link.
+
+// Whether an open may go through a link at the name it opens.
+enum class Links { kFollow, kRefuse };
+
+// What stands at a name, looked at without following a link there.
+enum class Standing { kNothing, kRegular, kFolder, kLink, kPipe, kDevice, kSocket, kUnknown };
+Standing WhatStandsAt(const std::string& path);
+// "a link", "a folder", "a pipe", ... for a message; "an ordinary file" for
+// kRegular.
+std::string_view StandingText(Standing standing);
+
+// A regular file as the system knows it: where it lies and when it last
+// changed. Two equal identities mean the file was neither replaced (device,
+// inode) nor written or otherwise changed (size, modification and change
+// times) in between.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity IdentityOf(const struct stat& info);
+// The identity of the regular file at `path` itself (not through a link);
+// nothing when no regular file stands there.
+std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
+
+// An open file descriptor, closed when the object goes. Movable, not copyable.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor();
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now; false when the close reported a failure (a write that could
+  // not be completed).
+  bool Close();
+
+ private:
+  int fd_ = -1;
+};
+
+// Why a file was not read; its text says so in plain words, with the path.
+class ReadFailure : public RunFailure {
+ public:
+  enum class Reason {
+    kCannotOpen,  // missing, or not open to the program
+    kNotRegular,  // a folder, a pipe, a device, or a link where none is followed
+    kTooLarge,    // larger than the reader's limit
+    kCannotRead,  // opened, but reading failed
+    kChanged,     // no longer the file the program noted
+  };
+  ReadFailure(Reason reason, const std::string& what) : RunFailure(what), reason_(reason) {}
+  Reason reason() const { return reason_; }
+
+ private:
+  Reason reason_;
+};
+
+// Opens a regular file for reading without waiting; a pipe, a device or a
+// folder is refused before it is opened and again once open (in case the name
+// changed hands in between), and so is a link at the name unless `links`
+// follows it. `info` receives the open file's status. Throws ReadFailure.
+Descriptor OpenForReading(const std::string& path, Links links, struct stat* info);
+
+// Opens `path` for writing where nothing or a regular file stands at its name:
+// a missing file is created, an existing one is emptied or, for `append`,
+// kept with its size at the open written to `size_at_open`. A link, a pipe, a
+// device, a socket or a folder at the name is refused and left as it was,
+// without waiting and without writing through it. Throws RunFailure naming
+// the file.
+Descriptor OpenForWriting(const std::string& path, bool append, off_t* size_at_open = nullptr);
+
+// Writes every byte of `bytes` at the descriptor's position; false when the
+// system refused part of them (a full disk, a file-size limit).
+bool WriteAll(int fd, std::string_view bytes);
+
+// True when the regular file at `path` (no link followed) can be opened for
+// writing now; it is opened and closed again without a byte written.
+bool CanWriteInPlace(const std::string& path);
+// True when the program may create and replace files in `folder`.
+bool FolderTakesNewFiles(const std::string& folder);
+// The longest file name, in bytes, that `folder` allows.
+std::size_t LongestFileName(const std::string& folder);
+
+// The last byte of the regular file at `path` (no link followed), nothing
+// when it is empty or missing. Throws ReadFailure.
+std::optional<char> LastByte(const std::string& path);
+
+}  // namespace veltrane
