@@ -1,10 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
+#include "common/file_access.h"
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "tests/support/allocation_failure.h"
@@ -219,6 +221,76 @@ TEST_F(FileChoiceTest, AllocationFailureGivesAFailedChoiceWithAMessage) {
                                         "Error !", Icon::kCritical}}));
   EXPECT_TRUE(engine_.state().WorkCopyPath1.empty());
   EXPECT_EQ(window_.label(Label::FirstLbl), "");
+}
+
+// A mechanism the user chose is read through a link: only the files the
+// program writes are never reached through one.
+TEST_F(FileChoiceTest, AMechanismIsReadThroughALink) {
+  testing::TempDir elsewhere;
+  const std::string alias = dir_.PathOf("alias.mech");
+  ASSERT_EQ(symlink(elsewhere.Write("real.mech", kThreeEnds).c_str(), alias.c_str()), 0);
+  Choose(1, alias);
+  EXPECT_EQ(engine_.state().WorkCopyPath1, dir_.PathOf("tempo.velt"));
+  EXPECT_EQ(dir_.Read("tempo.velt"), kThreeEnds);
+  EXPECT_TRUE(window_.messages().empty());
+}
+
+// A working copy is written only where nothing or an ordinary file stands: a
+// link, a dangling link or a pipe at its name ends the choice at once, as a
+// copy that cannot be written does, and is left as it was.
+TEST_F(FileChoiceTest, AWorkingCopyIsNeverWrittenThroughALinkOrIntoAPipe) {
+  for (const std::string kind : {"link", "dangling link", "pipe"}) {
+    SCOPED_TRACE(kind);
+    testing::TempDir dir;
+    testing::TempDir elsewhere;
+    const std::string target = elsewhere.Write("notes.txt", "the user's notes\r\n");
+    const std::string copy = dir.PathOf("tempo2.velt");
+    if (kind == "link") {
+      ASSERT_EQ(symlink(target.c_str(), copy.c_str()), 0);
+    } else if (kind == "dangling link") {
+      ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), copy.c_str()), 0);
+    } else {
+      ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
+    }
+    const std::size_t shown = window_.messages().size();
+    Choose(2, dir.Write("m.mech", kThreeEnds));
+    EXPECT_TRUE(engine_.state().WorkCopyPath2.empty());
+    EXPECT_EQ(window_.label(Label::SecondLbl), "");
+    EXPECT_EQ(window_.messages().size(), shown);
+    EXPECT_EQ(WhatStandsAt(copy), kind == "pipe" ? Standing::kPipe : Standing::kLink);
+    EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "the user's notes\r\n");
+  }
+}
+
+// Another comparison holding the folder: the choice writes nothing there and
+// says why, under its own refusal title; once the folder is free it goes.
+TEST_F(FileChoiceTest, AFolderHeldByAnotherComparisonIsRefused) {
+  for (int button : {1, 2}) {
+    SCOPED_TRACE(button);
+    testing::TempDir dir;
+    const std::string path = dir.Write("m.mech", kThreeEnds);
+    {
+      const int fd = open(dir.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+      const std::size_t shown = window_.messages().size();
+      Choose(button, path);
+      close(fd);
+      ASSERT_EQ(window_.messages().size(), shown + 1);
+      EXPECT_EQ(window_.messages().back(),
+                (ShownMessage{"Another comparison is writing in the folder " + dir.folder() +
+                                  ". Wait until it ends, then choose the file again.",
+                              button == 1 ? "Error !" : "Error!", Icon::kCritical}));
+      EXPECT_EQ(dir.Files(), std::vector<std::string>{"m.mech"}) << "nothing is written";
+      EXPECT_TRUE(
+          (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
+      EXPECT_EQ(window_.label(button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+    }
+    Choose(button, path);
+    EXPECT_FALSE(
+        (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
+  }
 }
 
 TEST_F(FileChoiceTest, EveryChoiceEmptiesTheOutputLabelFirst) {

@@ -1,0 +1,248 @@
+// What a choice and a run write, when other programs share their folder: one
+// writer per folder, nothing written through a link or into a pipe put at a
+// work file's name while a run goes, and a summary record that is whole or
+// not there at all.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <utility>
+
+#include "common/file_access.h"
+#include "common/messages.h"
+#include "tests/support/engine_fixture.h"
+
+namespace veltrane {
+namespace {
+
+using testing::Mechanism;
+using testing::ShownMessage;
+using testing::TempDir;
+
+// A recording window that runs a step of the test once, when the bar is set
+// to a given value: something another program does while the run goes.
+class HookedWindow : public testing::RecordingWindow {
+ public:
+  void At(int value, std::function<void()> step) {
+    value_ = value;
+    step_ = std::move(step);
+  }
+  void SetProgressValue(int value) override {
+    RecordingWindow::SetProgressValue(value);
+    if (value == value_ && step_) std::exchange(step_, {})();
+  }
+
+ private:
+  int value_ = -1;
+  std::function<void()> step_;
+};
+
+// The folder locked as another program would lock it, for the object's life.
+class HeldByAnotherProgram {
+ public:
+  explicit HeldByAnotherProgram(const std::string& folder)
+      : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    locked_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  }
+  ~HeldByAnotherProgram() {
+    if (fd_ >= 0) close(fd_);
+  }
+  HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
+  HeldByAnotherProgram& operator=(const HeldByAnotherProgram&) = delete;
+  bool locked() const { return locked_; }
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
+
+const std::string kFirst = Mechanism({"H   O"}, {"H2   OH"}, {"H+H<=>H2 1 0 0", "H+O<=>OH 2 0 0"});
+const std::string kSecond = Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0", "O+H<=>OH 3 0 0"});
+
+struct Comparison {
+  TempDir dir;
+  HookedWindow window;
+  testing::FixedClock clock;
+  Engine engine{window, clock};
+  Comparison() {
+    engine.Form_Load();
+    window.AnswerOpenDialogWith(dir.Write("one.mech", kFirst));
+    window.AnswerOpenDialogWith(dir.Write("two.mech", kSecond));
+    engine.FirstCmd_Click();
+    engine.SecondCmd_Click();
+  }
+};
+
+std::string Busy(const std::string& folder) {
+  return "Another comparison is writing in the folder " + folder +
+         ". Wait until it ends, then choose the file again.";
+}
+
+TEST(RunOutputTest, AFolderHeldByAnotherComparisonRefusesTheCompareClick) {
+  Comparison c;
+  const std::vector<std::string> files = c.dir.Files();
+  {
+    const HeldByAnotherProgram other(c.dir.folder());
+    ASSERT_TRUE(other.locked());
+    c.engine.RunCmd_Click();
+    EXPECT_EQ(c.window.messages(),
+              (std::vector<ShownMessage>{
+                  {Busy(c.dir.folder()), "Comparison not possible? But why?", Icon::kCritical}}));
+    EXPECT_EQ(c.engine.state().RunPending, 0);
+    EXPECT_TRUE(c.window.set_values().empty());
+    EXPECT_EQ(c.dir.Files(), files) << "nothing is written";
+  }
+  c.engine.RunCmd_Click();
+  EXPECT_TRUE(c.dir.Exists("Summary.txt")) << "once the folder is free, the run goes";
+}
+
+// Two windows on one folder: the second cannot choose there while the first
+// runs; once the first has ended it can, and then the first compares no copy
+// the second has written, nor deletes it.
+TEST(RunOutputTest, TwoComparisonsOnOneFolderTakeTurns) {
+  Comparison first;
+  testing::RecordingWindow window;
+  testing::FixedClock clock;
+  Engine second(window, clock);
+  second.Form_Load();
+  const std::string third = first.dir.Write("three.mech", kSecond);
+  const std::string copy_before = first.dir.Read("tempo.velt");
+  first.window.At(70, [&] {
+    window.AnswerOpenDialogWith(third);
+    second.FirstCmd_Click();
+  });
+  first.engine.RunCmd_Click();
+  EXPECT_EQ(window.messages(),
+            (std::vector<ShownMessage>{{Busy(first.dir.folder()), "Error !", Icon::kCritical}}));
+  EXPECT_TRUE(second.state().WorkCopyPath1.empty());
+  EXPECT_EQ(first.window.messages().size(), 1u);
+  EXPECT_EQ(first.window.messages()[0].title, "Thanks !") << "the first run went through";
+  EXPECT_TRUE(FolderLock::Take(first.dir.folder()).held()) << "free again after the run";
+
+  window.AnswerOpenDialogWith(third);
+  second.FirstCmd_Click();
+  ASSERT_FALSE(second.state().WorkCopyPath1.empty());
+  EXPECT_NE(first.dir.Read("tempo.velt"), copy_before) << "the second window's copy";
+  first.engine.RunCmd_Click();
+  EXPECT_EQ(first.window.messages().back(),
+            (ShownMessage{"The working copy of " + first.dir.PathOf("one.mech") +
+                              " was changed by another program after it was chosen. Choose the "
+                              "mechanism again.",
+                          "Comparison not possible? But why?", Icon::kCritical}));
+  first.engine.quitcmd_Click();
+  EXPECT_TRUE(first.dir.Exists("tempo.velt")) << "the second window's copy stays";
+  EXPECT_FALSE(first.dir.Exists("tempo2.velt"));
+  second.quitcmd_Click();
+  EXPECT_FALSE(first.dir.Exists("tempo.velt"));
+}
+
+// Another program puts a link or a pipe at the name of a file the run is
+// about to write or read: the run ends at once with a message naming it, the
+// abort box follows, what was put there stays as it was, a link's target
+// keeps its bytes, and no work file is left.
+TEST(RunOutputTest, ALinkOrAPipePutAtAFileOfTheRunEndsIt) {
+  struct Case {
+    int at;            // the bar's value when it is put there
+    const char* name;  // the file it is put at
+    const char* kind;  // "link", "dangling link" or "pipe"
+  };
+  const Case cases[] = {
+      {10, "comcom.int", "link"},  // written afresh by the next stage
+      {20, "comcom.int", "pipe"},  // appended to by a later stage
+      {10, "comreac.int", "dangling link"},
+      {110, "species.int", "link"},  // read by the report writer
+      {10, "plusm.txt", "pipe"},     // a report
+      {110, "Summary.txt", "pipe"},  // its last byte is read, then it is appended to
+      {110, "Summary.txt", "link"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.at) + " " + k.name + " " + k.kind);
+    Comparison c;
+    TempDir elsewhere;
+    const std::string target = elsewhere.Write("notes.txt", "the user's notes\r\n");
+    const std::string path = c.dir.PathOf(k.name);
+    const std::string kind = k.kind;
+    c.window.At(k.at, [&] {
+      std::remove(path.c_str());
+      if (kind == "link") {
+        ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+      } else if (kind == "dangling link") {
+        ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), path.c_str()), 0);
+      } else {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+      }
+    });
+    const std::vector<std::string> before = c.dir.Files();
+    const auto start = std::chrono::steady_clock::now();
+    c.engine.RunCmd_Click();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(c.window.messages().size(), 2u);
+    EXPECT_NE(c.window.messages()[0].text.find(path), std::string::npos)
+        << c.window.messages()[0].text;
+    EXPECT_EQ(c.window.messages()[0].title, "Error");
+    EXPECT_EQ(c.window.messages()[1].title, "Error");
+    EXPECT_EQ(c.engine.state().RunPending, 0);
+    EXPECT_EQ(WhatStandsAt(path), kind == "pipe" ? Standing::kPipe : Standing::kLink);
+    EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "the user's notes\r\n");
+    std::vector<std::string> left;
+    for (const std::string& name : c.dir.Files()) {
+      if (name.ends_with(".int") && name != k.name) left.push_back(name);
+    }
+    EXPECT_TRUE(left.empty()) << left.front();
+    EXPECT_TRUE(FolderLock::Take(c.dir.folder()).held()) << "the folder is free again";
+  }
+}
+
+// Under a file-size limit that the summary record would pass, the append is
+// refused part-way and cut back: the summary keeps its bytes, the run ends
+// with its message, no work file is left and the program lives on. Shown in a
+// child process, where the limit holds for the whole process.
+TEST(RunOutputTest, AFileSizeLimitLeavesTheSummaryAsItWasAndTheProgramLives) {
+  TempDir dir;
+  const std::string summary = std::string(16000, 's') + "\r\n";
+  dir.Write("Summary.txt", summary);
+  const std::string one = dir.Write("one.mech", kFirst);
+  const std::string two = dir.Write("two.mech", kSecond);
+  const auto run_under_limit = [&] {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts; the window's load sets it aside
+    testing::RecordingWindow window;
+    testing::FixedClock clock;
+    Engine engine(window, clock);
+    engine.Form_Load();
+    window.AnswerOpenDialogWith(one);
+    window.AnswerOpenDialogWith(two);
+    engine.FirstCmd_Click();
+    engine.SecondCmd_Click();
+    const rlim_t just_above = summary.size() + 100;
+    const struct rlimit limit = {just_above, just_above};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    engine.RunCmd_Click();
+    const std::vector<ShownMessage> want = {
+        {"Veltrane could not write the file " + dir.PathOf("Summary.txt") + ".", "Error",
+         Icon::kCritical},
+        {std::string(msg::kAbortLine1) + "\r\n" + std::string(msg::kAbortLine2), "Error",
+         Icon::kCritical}};
+    if (window.messages() != want) {
+      for (const ShownMessage& m : window.messages())
+        std::cerr << m.title << ": " << m.text << "\n";
+      std::exit(1);
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(run_under_limit(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(dir.Read("Summary.txt"), summary);
+  for (const std::string& name : dir.Files()) EXPECT_FALSE(name.ends_with(".int")) << name;
+}
+
+}  // namespace
+}  // namespace veltrane
