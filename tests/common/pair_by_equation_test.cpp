@@ -107,27 +107,31 @@ TEST(PairByEquationTest, EmptyListsGiveEmptyFiles) {
 
 // No pairing makes more pairs than the bound, direct and reordered pairs
 // counted together; one that would is refused whole, its pair file unwritten.
+// The reordered pairs come from "Y+X<=>Z", whose one other writing "X+Y<=>Z"
+// is what the second list holds; spread over many first-list records, an
+// error in counting any one writing's partners shows at the bound.
 TEST(PairByEquationTest, PairsAreBoundedAtTheVariantTableSize) {
   struct Case {
     const char* name;
-    int first_copies;   // of A+B<=>C in the first list
-    int second_copies;  // of A+B<=>C in the second list
-    bool reordered;     // one more pair through a writing
+    int first_copies;      // of A+B<=>C in the first list
+    int second_copies;     // of A+B<=>C in the second list
+    int first_reordered;   // of Y+X<=>Z in the first list
+    int second_reordered;  // of X+Y<=>Z in the second list
     bool over;
   };
   const Case cases[] = {
-      {"exactly the bound", 375, 400, false, false},
-      {"one reordered pair past it", 375, 400, true, true},
-      {"direct pairs past it", 376, 400, false, true},
+      {"exactly the bound, direct", 375, 400, 0, 0, false},
+      {"exactly the bound, its last 400 through writings", 374, 400, 20, 20, false},
+      {"one reordered pair past it", 374, 400, 1, 401, true},
+      {"one reordered pair past a direct bound", 375, 400, 1, 1, true},
+      {"direct pairs past it", 376, 400, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> first(static_cast<std::size_t>(c.first_copies), "A+B<=>C 1 0 0");
     std::vector<std::string> second(static_cast<std::size_t>(c.second_copies), "A+B<=>C 2 0 0");
-    if (c.reordered) {
-      first.push_back("Y+X<=>Z 1 0 0");
-      second.push_back("X+Y<=>Z 2 0 0");
-    }
+    first.insert(first.end(), static_cast<std::size_t>(c.first_reordered), "Y+X<=>Z 1 0 0");
+    second.insert(second.end(), static_cast<std::size_t>(c.second_reordered), "X+Y<=>Z 2 0 0");
     Pairing p;
     std::vector<std::string> lines;
     p.Run(first, second, &lines);
@@ -140,7 +144,13 @@ TEST(PairByEquationTest, PairsAreBoundedAtTheVariantTableSize) {
       EXPECT_EQ(p.counts.pairs, kPairCapacity);
       ASSERT_EQ(lines.size(), static_cast<std::size_t>(kPairCapacity));
       EXPECT_EQ(lines.front(), "A+B<=>C,1,0,0,,,2,0,0");
-      EXPECT_EQ(p.Read("r12com.int").size(), kPairCapacity * (lines.front().size() + 2));
+      const std::size_t direct = static_cast<std::size_t>(c.first_copies) * c.second_copies;
+      EXPECT_EQ(lines[direct - 1], "A+B<=>C,1,0,0,,,2,0,0");
+      if (direct < lines.size()) {
+        EXPECT_EQ(lines[direct], "(#)X+Y<=>Z,1,0,0,,,2,0,0");
+        EXPECT_EQ(lines.back(), "(#)X+Y<=>Z,1,0,0,,,2,0,0");
+      }
+      EXPECT_EQ(p.Read("r12com.int"), Crlf(lines));
     }
   }
 }

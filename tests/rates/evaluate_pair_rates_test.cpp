@@ -82,6 +82,15 @@ TEST(EvaluatePairRatesTest, RateConstantsAndLogRatiosInTheirCells) {
   EXPECT_EQ(t.Get(1, kIdenticalMark), "");
 }
 
+TEST(EvaluatePairRatesTest, NoRowsWritesNothing) {
+  WorkTable t;
+  SetPair(t, 1, {"1.0E+13", "0", "0"}, {"2.0E+13", "0", "0"});
+  EvaluatePairRates(t, 0, 1000, 1500, 1.0);
+  for (int column : {kK1AtT1, kK1AtT2, kK2AtT1, kK2AtT2, kLogRatioAtT1, kLogRatioAtT2}) {
+    EXPECT_EQ(t.Get(1, column), "") << "column " << column;
+  }
+}
+
 TEST(EvaluatePairRatesTest, EqualTemperaturesGiveEqualColumns) {
   WorkTable t;
   SetPair(t, 1, {"3.2E+10", "1.5", "2500"}, {"1.1E+11", "0.7", "-300"});
@@ -99,7 +108,6 @@ TEST(EvaluatePairRatesTest, PairsThatCannotBeCompared) {
   SetPair(t, 3, {"-1.0E+13", "0", "0"}, {"-2.0E+13", "0", "0"});  // both negative
   SetPair(t, 4, {"1.0E+300", "3", "0"}, {"1.0E+13", "0", "0"});   // k1 overflows
   EvaluatePairRates(t, 4, 1000, 1500, 1.0);
-  EvaluatePairRates(t, 0, 1000, 1500, 1.0);  // no rows: nothing happens
 
   EXPECT_EQ(t.Get(1, kK1AtT1), "0");
   EXPECT_EQ(t.Get(1, kLogRatioAtT1), "n/a");

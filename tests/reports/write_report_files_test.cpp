@@ -94,7 +94,9 @@ TEST(WriteReportFilesTest, EveryReportWithTheNumericalTest) {
   WriteSharedSources(f);
   const std::string path1 = f.state().MechanismPath1;
   const std::string path2 = f.state().MechanismPath2;
-  f.window.Type(TextBox::percentage, "2.5 %");
+  // A ";" typed in the tolerance is the user's text, not a carried comma: the
+  // headings keep it while the reaction lines below are restored.
+  f.window.Type(TextBox::percentage, "2;5 %");
   f.Write("r1anr2.int",
           {"In one.mech & not in two.mech", kStars37, "CH2O+H=>HCO+H2 2.3E+10 1.05 3.275E+03",
            "A,1+OH<=>A,2+H2O 1.0E+12 0.0 0.0", "A,1/2.0/ H2O/6.0/"});
@@ -115,7 +117,7 @@ TEST(WriteReportFilesTest, EveryReportWithTheNumericalTest) {
                             "(###)H2O2<=>OH+OH\t2.951E+14\t0.0\t4.843E+04",
                             "(###)B,C|=>D(+M)\t1\t0\t0",
                             "(###)OH+H<=>H2O\t1\t0\t0\t2\t0\t0",
-                            "Reactions that are identical within the set tolerance of 2.5 %",
+                            "Reactions that are identical within the set tolerance of 2;5 %",
                             std::string(59, '*'),
                             "In " + path2 + ":",
                             std::string(22, '*'),
@@ -141,7 +143,7 @@ TEST(WriteReportFilesTest, EveryReportWithTheNumericalTest) {
                   "HO2+H<=>H2+O2\t1.66E+13\t0.0\t8.23E+02", "DUP"}));
   EXPECT_EQ(f.Read("common.txt"),
             Crlf({
-                "one.mech vs two.mech [2.5 %/ 1000/ 1500]",
+                "one.mech vs two.mech [2;5 %/ 1000/ 1500]",
                 std::string(64, '-'),
                 " 2 Reactions that appear as written in both mechanisms and",
                 "have identical rate constants expressions at the input test temperatures",
@@ -157,7 +159,7 @@ TEST(WriteReportFilesTest, EveryReportWithTheNumericalTest) {
                 "(###)H2O2<=>OH+OH\t2.951E+14\t0.0\t4.843E+04",
                 "(###)B,C=>D(+M)\t1\t0\t0",
                 "(###)OH+H<=>H2O\t1\t0\t0\t2\t0\t0",
-                "Reactions that are identical within the set tolerance of 2.5 %",
+                "Reactions that are identical within the set tolerance of 2;5 %",
                 std::string(59, '*'),
                 "In " + path2 + ":",
                 std::string(22, '*'),
