@@ -207,20 +207,12 @@ TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileStands) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       TempDir dir;
-      TempDir elsewhere;
-      const std::string target = elsewhere.Write("target.txt", "the user's\r\n");
+      const testing::UsersFile users;
       std::string path = dir.PathOf("plusm.int");
-      const std::string name = c.name;
-      if (name == "link") {
-        ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
-      } else if (name == "dangling link") {
-        ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), path.c_str()), 0);
-      } else if (name == "pipe") {
-        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-      } else if (name == "folder") {
-        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
-      } else {
+      if (std::string(c.name) == "device") {
         path = "/dev/null";
+      } else {
+        ASSERT_TRUE(users.PutAt(path, c.name));
       }
       const Standing before = WhatStandsAt(path);
       CreatedFiles created;
@@ -235,8 +227,7 @@ TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileStands) {
       }
       EXPECT_EQ(WhatStandsAt(path), before);
       EXPECT_FALSE(created.Holds(path));
-      EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"target.txt"});
-      EXPECT_EQ(elsewhere.Read("target.txt"), "the user's\r\n");
+      EXPECT_TRUE(users.Untouched());
     }
   }
 }

@@ -140,19 +140,9 @@ TEST(ReportNamesTest, WhatIsNoOrdinaryFileAtAnOutputNameIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at " + c.at);
     ChosenPair p;
-    testing::TempDir elsewhere;
-    const std::string target = elsewhere.Write("notes.txt", "the user's notes\r\n");
+    const testing::UsersFile users;
     const std::string path = p.dir.PathOf(c.at);
-    const std::string kind = c.name;
-    if (kind == "link") {
-      ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
-    } else if (kind == "dangling link") {
-      ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), path.c_str()), 0);
-    } else if (kind == "pipe") {
-      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    } else {
-      ASSERT_TRUE(std::filesystem::create_directory(path));
-    }
+    ASSERT_TRUE(users.PutAt(path, c.name));
     const std::string message =
         std::string(c.at) == "Summary.txt"
             ? "The summary file \"Summary.txt\" in " + p.dir.folder() + " is " + c.what +
@@ -160,8 +150,7 @@ TEST(ReportNamesTest, WhatIsNoOrdinaryFileAtAnOutputNameIsRefused) {
             : "The name of the third-body reactions report, \"plusm.txt\", names " +
                   std::string(c.what) + ", not an ordinary file.";
     ExpectRefusedAtTheClick(p, message, c.name);
-    EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"notes.txt"});
-    EXPECT_EQ(elsewhere.Read("notes.txt"), "the user's notes\r\n");
+    EXPECT_TRUE(users.Untouched());
   }
 }
 

@@ -242,24 +242,16 @@ TEST_F(FileChoiceTest, AWorkingCopyIsNeverWrittenThroughALinkOrIntoAPipe) {
   for (const std::string kind : {"link", "dangling link", "pipe"}) {
     SCOPED_TRACE(kind);
     testing::TempDir dir;
-    testing::TempDir elsewhere;
-    const std::string target = elsewhere.Write("notes.txt", "the user's notes\r\n");
+    const testing::UsersFile users;
     const std::string copy = dir.PathOf("tempo2.velt");
-    if (kind == "link") {
-      ASSERT_EQ(symlink(target.c_str(), copy.c_str()), 0);
-    } else if (kind == "dangling link") {
-      ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), copy.c_str()), 0);
-    } else {
-      ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
-    }
+    ASSERT_TRUE(users.PutAt(copy, kind));
     const std::size_t shown = window_.messages().size();
     Choose(2, dir.Write("m.mech", kThreeEnds));
     EXPECT_TRUE(engine_.state().WorkCopyPath2.empty());
     EXPECT_EQ(window_.label(Label::SecondLbl), "");
     EXPECT_EQ(window_.messages().size(), shown);
     EXPECT_EQ(WhatStandsAt(copy), kind == "pipe" ? Standing::kPipe : Standing::kLink);
-    EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"notes.txt"});
-    EXPECT_EQ(elsewhere.Read("notes.txt"), "the user's notes\r\n");
+    EXPECT_TRUE(users.Untouched());
   }
 }
 

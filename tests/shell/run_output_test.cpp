@@ -167,21 +167,13 @@ TEST(RunOutputTest, ALinkOrAPipePutAtAFileOfTheRunEndsIt) {
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.at) + " " + k.name + " " + k.kind);
     Comparison c;
-    TempDir elsewhere;
-    const std::string target = elsewhere.Write("notes.txt", "the user's notes\r\n");
+    const testing::UsersFile users;
     const std::string path = c.dir.PathOf(k.name);
     const std::string kind = k.kind;
     c.window.At(k.at, [&] {
       std::remove(path.c_str());
-      if (kind == "link") {
-        ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
-      } else if (kind == "dangling link") {
-        ASSERT_EQ(symlink(elsewhere.PathOf("new.txt").c_str(), path.c_str()), 0);
-      } else {
-        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-      }
+      ASSERT_TRUE(users.PutAt(path, kind));
     });
-    const std::vector<std::string> before = c.dir.Files();
     const auto start = std::chrono::steady_clock::now();
     c.engine.RunCmd_Click();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
@@ -192,8 +184,7 @@ TEST(RunOutputTest, ALinkOrAPipePutAtAFileOfTheRunEndsIt) {
     EXPECT_EQ(c.window.messages()[1].title, "Error");
     EXPECT_EQ(c.engine.state().RunPending, 0);
     EXPECT_EQ(WhatStandsAt(path), kind == "pipe" ? Standing::kPipe : Standing::kLink);
-    EXPECT_EQ(elsewhere.Files(), std::vector<std::string>{"notes.txt"});
-    EXPECT_EQ(elsewhere.Read("notes.txt"), "the user's notes\r\n");
+    EXPECT_TRUE(users.Untouched());
     std::vector<std::string> left;
     for (const std::string& name : c.dir.Files()) {
       if (name.ends_with(".int") && name != k.name) left.push_back(name);

@@ -1,5 +1,8 @@
 #include "tests/support/test_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +43,25 @@ std::vector<std::string> TempDir::Files() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+namespace {
+constexpr const char* kUsersNotes = "the user's notes\r\n";
+}  // namespace
+
+UsersFile::UsersFile() { dir_.Write("notes.txt", kUsersNotes); }
+
+bool UsersFile::PutAt(const std::string& path, const std::string& kind) const {
+  if (kind == "link") return symlink(dir_.PathOf("notes.txt").c_str(), path.c_str()) == 0;
+  if (kind == "dangling link") return symlink(dir_.PathOf("new.txt").c_str(), path.c_str()) == 0;
+  if (kind == "pipe") return mkfifo(path.c_str(), 0600) == 0;
+  if (kind == "folder") return mkdir(path.c_str(), 0700) == 0;
+  return false;
+}
+
+bool UsersFile::Untouched() const {
+  return dir_.Files() == std::vector<std::string>{"notes.txt"} &&
+         dir_.Read("notes.txt") == kUsersNotes;
 }
 
 std::string Crlf(const std::vector<std::string>& lines) {

@@ -28,6 +28,23 @@ class TempDir {
   std::string folder_;
 };
 
+// A file of the user's, alone in a folder of its own, and what another
+// program might put where a file of the program goes: a link to that file, a
+// dangling link into its folder, a pipe or a folder.
+class UsersFile {
+ public:
+  UsersFile();
+  // Puts `kind` ("link", "dangling link", "pipe" or "folder") at `path`;
+  // false when it cannot be put there.
+  bool PutAt(const std::string& path, const std::string& kind) const;
+  // True when the user's file keeps its bytes and nothing appeared beside it
+  // (a dangling link created nothing where it points).
+  bool Untouched() const;
+
+ private:
+  TempDir dir_;
+};
+
 // Lines joined with CR LF after each, as the program writes them.
 std::string Crlf(const std::vector<std::string>& lines);
 
