@@ -47,7 +47,7 @@ bool NotOrdinary(Standing standing) {
          standing != Standing::kUnknown;
 }
 
-// Why the folder, the summary file or a report could not take this run's
+// Why the working folder or its summary file could not take this run's
 // output; empty when they can.
 std::string SummaryOrFolderRefusal(const ModPubVar& s) {
   if (!FolderTakesNewFiles(s.WorkFolder)) {
