@@ -35,11 +35,21 @@ RunFailure NotRegularForWriting(const std::string& path, Standing standing) {
                     std::string(StandingText(standing)) + ", which was left as it is.");
 }
 
+}  // namespace
+
+bool NotOrdinary(Standing standing) {
+  return standing != Standing::kNothing && standing != Standing::kRegular &&
+         standing != Standing::kUnknown;
+}
+
+ReadFailure CannotRead(const std::string& path) {
+  return ReadFailure(ReadFailure::Reason::kCannotRead,
+                     "Veltrane could not read the file " + path + ".");
+}
+
 RunFailure CannotWrite(const std::string& path) {
   return RunFailure("Veltrane could not write the file " + path + ".");
 }
-
-}  // namespace
 
 Standing WhatStandsAt(const std::string& path) {
   struct stat info {};
@@ -118,19 +128,14 @@ Descriptor OpenForReading(const std::string& path, Links links, struct stat* inf
     throw ReadFailure(ReadFailure::Reason::kCannotOpen,
                       "Veltrane could not open the file " + path + " for reading.");
   }
-  if (::fstat(fd.get(), &seen) != 0) {
-    throw ReadFailure(ReadFailure::Reason::kCannotRead,
-                      "Veltrane could not read the file " + path + ".");
-  }
+  if (::fstat(fd.get(), &seen) != 0) throw CannotRead(path);
   if (!S_ISREG(seen.st_mode)) throw NotRegularForReading(path, StandingOf(seen.st_mode));
   if (info != nullptr) *info = seen;
   return fd;
 }
 
 Descriptor OpenForWriting(const std::string& path, bool append, off_t* size_at_open) {
-  const Standing before = WhatStandsAt(path);
-  if (before != Standing::kNothing && before != Standing::kRegular &&
-      before != Standing::kUnknown) {
+  if (const Standing before = WhatStandsAt(path); NotOrdinary(before)) {
     throw NotRegularForWriting(path, before);
   }
   // O_NOFOLLOW: a link that appears at the name after the look above is not
@@ -140,8 +145,7 @@ Descriptor OpenForWriting(const std::string& path, bool append, off_t* size_at_o
       O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0);
   Descriptor fd(::open(path.c_str(), flags, 0666));
   if (!fd.valid()) {
-    const Standing now = WhatStandsAt(path);
-    if (now != Standing::kNothing && now != Standing::kRegular && now != Standing::kUnknown) {
+    if (const Standing now = WhatStandsAt(path); NotOrdinary(now)) {
       throw NotRegularForWriting(path, now);
     }
     throw CannotWrite(path);
@@ -185,10 +189,7 @@ std::optional<char> LastByte(const std::string& path) {
   const Descriptor fd = OpenForReading(path, Links::kRefuse, &info);
   if (info.st_size == 0) return std::nullopt;
   char last = 0;
-  if (::pread(fd.get(), &last, 1, info.st_size - 1) != 1) {
-    throw ReadFailure(ReadFailure::Reason::kCannotRead,
-                      "Veltrane could not read the file " + path + ".");
-  }
+  if (::pread(fd.get(), &last, 1, info.st_size - 1) != 1) throw CannotRead(path);
   return last;
 }
 

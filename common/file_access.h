@@ -28,6 +28,10 @@ Standing WhatStandsAt(const std::string& path);
 // "a link", "a folder", "a pipe", ... for a message; "an ordinary file" for
 // kRegular.
 std::string_view StandingText(Standing standing);
+// True when something other than an ordinary file stands at a name: a folder,
+// a link, a pipe, a device or a socket. Nothing, an ordinary file, and a name
+// the system will not tell about (left to the open itself) are not.
+bool NotOrdinary(Standing standing);
 
 // A regular file as the system knows it: where it lies and when it last
 // changed. Two equal identities mean the file was neither replaced (device,
@@ -83,6 +87,10 @@ class ReadFailure : public RunFailure {
  private:
   Reason reason_;
 };
+
+// The plain failures of a read and of a write, naming the file.
+ReadFailure CannotRead(const std::string& path);
+RunFailure CannotWrite(const std::string& path);
 
 // Opens a regular file for reading without waiting; a pipe, a device or a
 // folder is refused before it is opened and again once open (in case the name

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace veltrane {
@@ -52,6 +53,9 @@ inline constexpr std::string_view kFolderUnwritableEnd = ".";
 inline constexpr std::string_view kFolderBusyStart = "Another comparison is writing in the folder ";
 inline constexpr std::string_view kFolderBusyEnd =
     ". Wait until it ends, then choose the file again.";
+inline std::string FolderBusy(std::string_view folder) {
+  return std::string(kFolderBusyStart).append(folder).append(kFolderBusyEnd);
+}
 // A working copy that is no longer the file its choice wrote, under
 // kNotPossibleTitle: kCopyChangedStart, the mechanism's path, kCopyChangedEnd.
 inline constexpr std::string_view kCopyChangedStart = "The working copy of ";

@@ -66,10 +66,7 @@ std::string ReadOpened(const Descriptor& fd, const std::string& path, std::uintm
   while (true) {
     const ssize_t got = ::read(fd.get(), buf, sizeof buf);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      throw ReadFailure(ReadFailure::Reason::kCannotRead,
-                        "Veltrane could not read the file " + path + ".");
-    }
+    if (got < 0) throw CannotRead(path);
     if (got == 0) break;
     if (bytes.size() + static_cast<std::size_t>(got) > max_size) throw too_large();  // it grew
     bytes.append(buf, static_cast<std::size_t>(got));
@@ -115,9 +112,9 @@ void TextWriter::WriteOut() {
     if (append && ::ftruncate(file.get(), size_before) != 0) {
       // Nothing more can be done: the failure is told below all the same.
     }
-    throw RunFailure("Veltrane could not write the file " + path_ + ".");
+    throw CannotWrite(path_);
   }
-  if (!file.Close()) throw RunFailure("Veltrane could not write the file " + path_ + ".");
+  if (!file.Close()) throw CannotWrite(path_);
 }
 
 void TextWriter::Commit() {

@@ -39,14 +39,6 @@ bool NamesFolder(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
-// Something other than nothing or an ordinary file stands at the name: a link,
-// a pipe, a device, a socket. A name the system will not tell about is left
-// to the write itself.
-bool NotOrdinary(Standing standing) {
-  return standing != Standing::kNothing && standing != Standing::kRegular &&
-         standing != Standing::kUnknown;
-}
-
 // Why the working folder or its summary file could not take this run's
 // output; empty when they can.
 std::string SummaryOrFolderRefusal(const ModPubVar& s) {

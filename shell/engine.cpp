@@ -107,9 +107,7 @@ void Engine::ChooseMechanism(int n) {
       // box is shown.
       FolderLock lock = FolderLock::Take(state().WorkFolder);
       if (lock.busy()) {
-        window().ShowMessage(std::string(msg::kFolderBusyStart) + state().WorkFolder +
-                                 std::string(msg::kFolderBusyEnd),
-                             refusal_title, Icon::kCritical);
+        window().ShowMessage(msg::FolderBusy(state().WorkFolder), refusal_title, Icon::kCritical);
         return;
       }
       try {

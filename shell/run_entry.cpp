@@ -157,12 +157,14 @@ void StartRun(RunContext& engine, const std::string& copy1, const std::string& c
 }
 
 // The text of mechanism n's working copy, read only while it is still the
-// file its choice wrote (a copy without a noted identity is read as it is).
-// Throws ReadFailure.
+// file its choice wrote and noted. Throws ReadFailure.
 std::string ReadChosenCopy(RunContext& engine, int n) {
   const std::string& path = n == 1 ? engine.state().WorkCopyPath1 : engine.state().WorkCopyPath2;
   const std::optional<FileIdentity> identity = engine.created_files().NotedIdentity(path);
-  return identity ? ReadUnchangedFile(path, *identity) : ReadFileBytes(path);
+  if (!identity)
+    throw ReadFailure(ReadFailure::Reason::kChanged,
+                      "The working copy " + path + " was not written by this program.");
+  return ReadUnchangedFile(path, *identity);
 }
 
 }  // namespace
@@ -184,8 +186,7 @@ void Engine::RunCmd_Click() {
   if (!state().WorkFolder.empty()) {
     FolderLock lock = FolderLock::Take(state().WorkFolder);
     if (lock.busy()) {
-      refuse(std::string(msg::kFolderBusyStart) + state().WorkFolder +
-             std::string(msg::kFolderBusyEnd));
+      refuse(msg::FolderBusy(state().WorkFolder));
       return;
     }
     HoldRunFolder(std::move(lock));
