@@ -103,6 +103,8 @@ class ChosenPair {
   bool StopAt(int bar_value) {
     window_.TakeSnapshotAt(bar_value, dir_.folder(), Kept());
     if (!Compare() || !window_.taken() || window_.messages_before() != 0) return false;
+    // The stages then run on their own in the folder, held as a run holds it.
+    engine_.HoldRunFolder(FolderLock::Take(dir_.folder()));
     Rewind();
     return true;
   }
@@ -112,7 +114,7 @@ class ChosenPair {
   // their files afresh, as in a run: every work file is deleted, then those of
   // that point are copied back. Reports and working copies stay.
   void Rewind() {
-    engine_.created_files().DeleteWorkFiles();
+    engine_.created_files().DeleteWorkFiles(engine_.run_folder());
     for (const auto& entry : fs::directory_iterator(Kept())) {
       const std::string path = dir_.PathOf(entry.path().filename().string());
       if (fs::exists(path)) continue;
@@ -124,7 +126,7 @@ class ChosenPair {
   Engine& engine() { return engine_; }
 
   std::int64_t LinesOf(std::string_view name) const {
-    return static_cast<std::int64_t>(ReadLines(dir_.PathOf(std::string(name))).size());
+    return static_cast<std::int64_t>(ReadLines(FileAt::ByPath(dir_.PathOf(std::string(name)))).size());
   }
 
   // Bytes of the six reports the last run wrote.

@@ -1,8 +1,6 @@
 #include "common/created_files.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace veltrane {
 
@@ -32,13 +30,34 @@ std::optional<FileIdentity> CreatedFiles::NotedIdentity(const std::string& path)
   return std::nullopt;
 }
 
-void CreatedFiles::DeleteWhere(bool include_copies) {
+namespace {
+
+// Deletes the regular file at `path` through its own folder, opened by its
+// path once, while it is the file `expected` describes when that is given.
+void DeleteInItsFolder(const std::string& path, const std::optional<FileIdentity>& expected) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return;
+  const Descriptor folder = OpenFolderToReach(path.substr(0, slash + 1));
+  if (!folder.valid()) return;
+  DeleteRegularFile(FileAt(folder.get(), path.substr(slash + 1), path), expected);
+}
+
+}  // namespace
+
+void CreatedFiles::DeleteWhere(const FolderLock* held, bool include_copies) {
   std::vector<Entry> kept;
   for (const Entry& e : entries_) {
     if (e.kind == FileKind::kWorkFile) {
-      DeleteRegularFile(e.path);
+      // A run writes its work files only in the folder it holds.
+      const FileAt file = held != nullptr ? held->Reach(e.path) : FileAt::ByPath(e.path);
+      if (file.folder() != AT_FDCWD) {
+        DeleteRegularFile(file);
+      } else {
+        DeleteInItsFolder(e.path, std::nullopt);
+      }
     } else if (include_copies) {
-      if (e.identity && RegularFileIdentity(e.path) == e.identity) DeleteRegularFile(e.path);
+      // A copy never noted as written whole is not known to be this program's.
+      if (e.identity) DeleteInItsFolder(e.path, e.identity);
     } else {
       kept.push_back(e);
     }
@@ -46,18 +65,12 @@ void CreatedFiles::DeleteWhere(bool include_copies) {
   entries_ = std::move(kept);
 }
 
-void CreatedFiles::DeleteWorkFiles() { DeleteWhere(false); }
-void CreatedFiles::DeleteAll() { DeleteWhere(true); }
+void CreatedFiles::DeleteWorkFiles(const FolderLock& folder) { DeleteWhere(&folder, false); }
+void CreatedFiles::DeleteAll() { DeleteWhere(nullptr, true); }
 
 bool CreatedFiles::Holds(const std::string& path) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const Entry& e) { return e.path == path; });
-}
-
-void DeleteRegularFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) return;
-  std::filesystem::remove(path, ec);
 }
 
 }  // namespace veltrane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/file_access.h"
+#include "common/folder_lock.h"
 
 namespace veltrane {
 
@@ -17,9 +18,10 @@ enum class FileKind {
 };
 
 // The full paths of the files the program itself has created, kept for the
-// program's lifetime. Clean-up deletes exactly these, so a user's file that
-// merely bears a work file's name, in a folder where no run wrote it, survives
-// every run, abort and Quit. Not copyable.
+// program's lifetime. Clean-up deletes exactly these, in the folder they were
+// written in, so a user's file that merely bears a work file's name, in a
+// folder where no run wrote it, survives every run, abort and Quit. Not
+// copyable.
 class CreatedFiles {
  public:
   CreatedFiles() = default;
@@ -33,12 +35,14 @@ class CreatedFiles {
   void NoteIdentity(const std::string& path, const FileIdentity& identity);
   // The identity noted for `path`, if any.
   std::optional<FileIdentity> NotedIdentity(const std::string& path) const;
-  // Deletes the noted work files that are still regular files and forgets them
-  // all; the working copies stay noted.
-  void DeleteWorkFiles();
+  // Deletes the noted work files that are still regular files, through the
+  // run's held `folder` (where a run writes them all), and forgets them; the
+  // working copies stay noted.
+  void DeleteWorkFiles(const FolderLock& folder);
   // Deletes the noted work files, and the working copies that are still the
   // files noted by NoteIdentity (another program may have written its own
-  // copy there since), and forgets them all.
+  // copy there since), and forgets them all. Each file's folder is opened by
+  // its path once, and the file is looked at and deleted through it.
   void DeleteAll();
   // True when `path` is noted (as a work file or as a working copy).
   bool Holds(const std::string& path) const;
@@ -49,12 +53,8 @@ class CreatedFiles {
     FileKind kind;
     std::optional<FileIdentity> identity;
   };
-  void DeleteWhere(bool include_copies);
+  void DeleteWhere(const FolderLock* held, bool include_copies);
   std::vector<Entry> entries_;
 };
-
-// Deletes `path` when it is a regular file (never a folder, nor what a link
-// points to); a missing file or a failure is passed over.
-void DeleteRegularFile(const std::string& path);
 
 }  // namespace veltrane

@@ -35,6 +35,17 @@ RunFailure NotRegularForWriting(const std::string& path, Standing standing) {
                     std::string(StandingText(standing)) + ", which was left as it is.");
 }
 
+RunFailure OtherNamesForWriting(const std::string& path) {
+  return RunFailure("Veltrane does not write into a file with other names, and " + path +
+                    " has other names (hard links); it was left as it is.");
+}
+
+// The status of what stands at the name itself, no link followed; false when
+// the system cannot tell (errno says why).
+bool LookAt(const FileAt& file, struct stat& info) {
+  return ::fstatat(file.folder(), file.name(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 }  // namespace
 
 bool NotOrdinary(Standing standing) {
@@ -51,9 +62,9 @@ RunFailure CannotWrite(const std::string& path) {
   return RunFailure("Veltrane could not write the file " + path + ".");
 }
 
-Standing WhatStandsAt(const std::string& path) {
+Standing WhatStandsAt(const FileAt& file) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) {
+  if (!LookAt(file, info)) {
     return errno == ENOENT || errno == ENOTDIR ? Standing::kNothing : Standing::kUnknown;
   }
   return StandingOf(info.st_mode);
@@ -86,10 +97,23 @@ FileIdentity IdentityOf(const struct stat& info) {
           Nanoseconds(info.st_ctim)};
 }
 
-std::optional<FileIdentity> RegularFileIdentity(const std::string& path) {
+std::optional<FileIdentity> RegularFileIdentity(const FileAt& file) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (!LookAt(file, info) || !S_ISREG(info.st_mode)) return std::nullopt;
   return IdentityOf(info);
+}
+
+bool HasOtherNames(const FileAt& file) {
+  struct stat info {};
+  return LookAt(file, info) && S_ISREG(info.st_mode) && info.st_nlink > 1;
+}
+
+bool SameFile(const FileAt& a, const FileAt& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::fstatat(a.folder(), a.name(), &sa, 0) == 0 &&
+         ::fstatat(b.folder(), b.name(), &sb, 0) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
@@ -112,15 +136,16 @@ bool Descriptor::Close() {
   return ::close(fd) == 0 || errno == EINTR;
 }
 
-Descriptor OpenForReading(const std::string& path, Links links, struct stat* info) {
+Descriptor OpenForReading(const FileAt& file, Links links, struct stat* info) {
+  const std::string& path = file.path();
   struct stat seen {};
-  const int looked =
-      links == Links::kFollow ? ::stat(path.c_str(), &seen) : ::lstat(path.c_str(), &seen);
+  const int looked = ::fstatat(file.folder(), file.name(), &seen,
+                               links == Links::kFollow ? 0 : AT_SYMLINK_NOFOLLOW);
   if (looked == 0 && !S_ISREG(seen.st_mode)) {
     throw NotRegularForReading(path, StandingOf(seen.st_mode));
   }
   const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::kRefuse ? O_NOFOLLOW : 0);
-  Descriptor fd(::open(path.c_str(), flags));
+  Descriptor fd(::openat(file.folder(), file.name(), flags));
   if (!fd.valid()) {
     if (errno == ELOOP && links == Links::kRefuse) {
       throw NotRegularForReading(path, Standing::kLink);
@@ -134,18 +159,20 @@ Descriptor OpenForReading(const std::string& path, Links links, struct stat* inf
   return fd;
 }
 
-Descriptor OpenForWriting(const std::string& path, bool append, off_t* size_at_open) {
-  if (const Standing before = WhatStandsAt(path); NotOrdinary(before)) {
+Descriptor OpenForWriting(const FileAt& file, bool append, off_t* size_at_open) {
+  const std::string& path = file.path();
+  if (const Standing before = WhatStandsAt(file); NotOrdinary(before)) {
     throw NotRegularForWriting(path, before);
   }
   // O_NOFOLLOW: a link that appears at the name after the look above is not
   // gone through; O_NONBLOCK: nor does a pipe that appears there hold the
-  // program. Nothing is emptied before the open file is known to be regular.
+  // program. Nothing is emptied before the open file is known to be regular
+  // and to have no other name.
   const int flags =
       O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : 0);
-  Descriptor fd(::open(path.c_str(), flags, 0666));
+  Descriptor fd(::openat(file.folder(), file.name(), flags, 0666));
   if (!fd.valid()) {
-    if (const Standing now = WhatStandsAt(path); NotOrdinary(now)) {
+    if (const Standing now = WhatStandsAt(file); NotOrdinary(now)) {
       throw NotRegularForWriting(path, now);
     }
     throw CannotWrite(path);
@@ -153,6 +180,7 @@ Descriptor OpenForWriting(const std::string& path, bool append, off_t* size_at_o
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) throw CannotWrite(path);
   if (!S_ISREG(info.st_mode)) throw NotRegularForWriting(path, StandingOf(info.st_mode));
+  if (info.st_nlink > 1) throw OtherNamesForWriting(path);
   if (!append && info.st_size != 0 && ::ftruncate(fd.get(), 0) != 0) throw CannotWrite(path);
   if (size_at_open != nullptr) *size_at_open = append ? info.st_size : 0;
   return fd;
@@ -168,29 +196,48 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool CanWriteInPlace(const std::string& path) {
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+namespace {
+
+bool OpensAsRegular(const FileAt& file, int access) {
+  Descriptor fd(
+      ::openat(file.folder(), file.name(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat info {};
   return fd.valid() && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool FolderTakesNewFiles(const std::string& folder) {
-  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}  // namespace
+
+bool CanWriteInPlace(const FileAt& file) { return OpensAsRegular(file, O_WRONLY); }
+bool CanReadInPlace(const FileAt& file) { return OpensAsRegular(file, O_RDONLY); }
+
+bool FolderTakesNewFiles(int folder) {
+  return ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-std::size_t LongestFileName(const std::string& folder) {
-  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+std::size_t LongestFileName(int folder) {
+  const long longest = ::fpathconf(folder, _PC_NAME_MAX);
   return longest > 0 ? static_cast<std::size_t>(longest) : std::size_t{NAME_MAX};
 }
 
-std::optional<char> LastByte(const std::string& path) {
-  if (WhatStandsAt(path) == Standing::kNothing) return std::nullopt;
+std::optional<char> LastByte(const FileAt& file) {
+  if (WhatStandsAt(file) == Standing::kNothing) return std::nullopt;
   struct stat info {};
-  const Descriptor fd = OpenForReading(path, Links::kRefuse, &info);
+  const Descriptor fd = OpenForReading(file, Links::kRefuse, &info);
   if (info.st_size == 0) return std::nullopt;
   char last = 0;
-  if (::pread(fd.get(), &last, 1, info.st_size - 1) != 1) throw CannotRead(path);
+  if (::pread(fd.get(), &last, 1, info.st_size - 1) != 1) throw CannotRead(file.path());
   return last;
+}
+
+void DeleteRegularFile(const FileAt& file, const std::optional<FileIdentity>& expected) {
+  struct stat info {};
+  if (!LookAt(file, info) || !S_ISREG(info.st_mode)) return;
+  if (expected && IdentityOf(info) != *expected) return;
+  ::unlinkat(file.folder(), file.name(), 0);
+}
+
+Descriptor OpenFolderToReach(const std::string& path) {
+  return Descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace veltrane

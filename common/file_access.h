@@ -3,28 +3,57 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <fcntl.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/run_failure.h"
 
 namespace veltrane {
 
 // How the program opens files. It writes only where nothing or an ordinary
-// file stands at a name, never through a link at that name (a link could aim
-// a run at any file of the user's) and never waiting (a pipe with no reader or
-// writer would hold the program for ever). It reads the files it wrote the
-// same way; only a mechanism the user chose is followed through a link.
+// file with no other name stands at a name, never through a link at that name
+// (a link could aim a run at any file of the user's), never into a file with
+// other names (hard links: every other name would change with it) and never
+// waiting (a pipe with no reader or writer would hold the program for ever).
+// It reads the files it wrote the same way; only a mechanism the user chose is
+// followed through a link.
 
 // Whether an open may go through a link at the name it opens.
 enum class Links { kFollow, kRefuse };
 
+// A file as the system is asked for it: by a name relative to a folder the
+// program has opened (a held folder, so that the folder renamed or replaced
+// meanwhile redirects nothing), or by a whole path. The whole path is kept for
+// messages. The folder's descriptor is not owned: it lives as long as the
+// holder of the folder.
+class FileAt {
+ public:
+  // The file at `path`, asked for by that whole path.
+  static FileAt ByPath(const std::string& path) { return FileAt(AT_FDCWD, path, path); }
+  // The file `name` (no "/") of the folder open at `folder`, whose whole path
+  // is `path`.
+  FileAt(int folder, std::string name, std::string path)
+      : folder_(folder), name_(std::move(name)), path_(std::move(path)) {}
+
+  int folder() const { return folder_; }
+  const char* name() const { return name_.c_str(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  int folder_;
+  std::string name_;
+  std::string path_;
+};
+
 // What stands at a name, looked at without following a link there.
 enum class Standing { kNothing, kRegular, kFolder, kLink, kPipe, kDevice, kSocket, kUnknown };
-Standing WhatStandsAt(const std::string& path);
+Standing WhatStandsAt(const FileAt& file);
 // "a link", "a folder", "a pipe", ... for a message; "an ordinary file" for
 // kRegular.
 std::string_view StandingText(Standing standing);
@@ -32,6 +61,11 @@ std::string_view StandingText(Standing standing);
 // a link, a pipe, a device or a socket. Nothing, an ordinary file, and a name
 // the system will not tell about (left to the open itself) are not.
 bool NotOrdinary(Standing standing);
+// True when an ordinary file stands at the name (no link followed) and has
+// other names besides it (hard links).
+bool HasOtherNames(const FileAt& file);
+// True when both names lead to one existing file, links followed.
+bool SameFile(const FileAt& a, const FileAt& b);
 
 // A regular file as the system knows it: where it lies and when it last
 // changed. Two equal identities mean the file was neither replaced (device,
@@ -46,9 +80,9 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 FileIdentity IdentityOf(const struct stat& info);
-// The identity of the regular file at `path` itself (not through a link);
+// The identity of the regular file at the name itself (not through a link);
 // nothing when no regular file stands there.
-std::optional<FileIdentity> RegularFileIdentity(const std::string& path);
+std::optional<FileIdentity> RegularFileIdentity(const FileAt& file);
 
 // An open file descriptor, closed when the object goes. Movable, not copyable.
 class Descriptor {
@@ -96,30 +130,43 @@ RunFailure CannotWrite(const std::string& path);
 // folder is refused before it is opened and again once open (in case the name
 // changed hands in between), and so is a link at the name unless `links`
 // follows it. `info` receives the open file's status. Throws ReadFailure.
-Descriptor OpenForReading(const std::string& path, Links links, struct stat* info);
+Descriptor OpenForReading(const FileAt& file, Links links, struct stat* info);
 
-// Opens `path` for writing where nothing or a regular file stands at its name:
-// a missing file is created, an existing one is emptied or, for `append`,
-// kept with its size at the open written to `size_at_open`. A link, a pipe, a
-// device, a socket or a folder at the name is refused and left as it was,
-// without waiting and without writing through it. Throws RunFailure naming
-// the file.
-Descriptor OpenForWriting(const std::string& path, bool append, off_t* size_at_open = nullptr);
+// Opens the file for writing where nothing or a regular file with no other
+// name stands at its name: a missing file is created, an existing one is
+// emptied or, for `append`, kept with its size at the open written to
+// `size_at_open`. A link, a pipe, a device, a socket, a folder or a file with
+// other names (hard links) at the name is refused and left as it was, without
+// waiting and without writing through it. Throws RunFailure naming the file.
+Descriptor OpenForWriting(const FileAt& file, bool append, off_t* size_at_open = nullptr);
 
 // Writes every byte of `bytes` at the descriptor's position; false when the
 // system refused part of them (a full disk, a file-size limit).
 bool WriteAll(int fd, std::string_view bytes);
 
-// True when the regular file at `path` (no link followed) can be opened for
-// writing now; it is opened and closed again without a byte written.
-bool CanWriteInPlace(const std::string& path);
-// True when the program may create and replace files in `folder`.
-bool FolderTakesNewFiles(const std::string& folder);
-// The longest file name, in bytes, that `folder` allows.
-std::size_t LongestFileName(const std::string& folder);
+// True when the regular file at the name (no link followed) can be opened for
+// writing, or for reading, now; it is opened and closed again without a byte
+// written or read.
+bool CanWriteInPlace(const FileAt& file);
+bool CanReadInPlace(const FileAt& file);
+// True when the program may create and replace files in the folder open at
+// `folder`.
+bool FolderTakesNewFiles(int folder);
+// The longest file name, in bytes, that the folder open at `folder` allows.
+std::size_t LongestFileName(int folder);
 
-// The last byte of the regular file at `path` (no link followed), nothing
+// The last byte of the regular file at the name (no link followed), nothing
 // when it is empty or missing. Throws ReadFailure.
-std::optional<char> LastByte(const std::string& path);
+std::optional<char> LastByte(const FileAt& file);
+
+// Deletes the regular file at the name (never a folder, nor what a link points
+// to), and only while it is the file `expected` describes when that is given;
+// a missing file or a failure is passed over.
+void DeleteRegularFile(const FileAt& file, const std::optional<FileIdentity>& expected = {});
+
+// Opens the folder at `path` (links in the path followed) only to reach the
+// files in it by name: nothing is read or locked through it, so a folder that
+// may not be read opens all the same. Invalid when it cannot be opened.
+Descriptor OpenFolderToReach(const std::string& path);
 
 }  // namespace veltrane

@@ -13,10 +13,10 @@ void HandedOverFiles::CommitAndKeep(TextWriter& writer) {
   Keep(writer.path(), std::move(text));
 }
 
-const std::string& HandedOverFiles::Text(const std::string& path) {
-  const auto kept = texts_.find(path);
+const std::string& HandedOverFiles::Text(const FileAt& file) {
+  const auto kept = texts_.find(file.path());
   if (kept != texts_.end()) return kept->second;
-  return texts_.emplace(path, ReadFileBytes(path)).first->second;
+  return texts_.emplace(file.path(), ReadFileBytes(file)).first->second;
 }
 
 }  // namespace veltrane

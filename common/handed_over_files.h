@@ -5,6 +5,7 @@
 
 namespace veltrane {
 
+class FileAt;
 class TextWriter;
 
 // The texts of work files that a stage has just written, kept for the stages
@@ -23,10 +24,10 @@ class HandedOverFiles {
   void Keep(const std::string& path, std::string text);
   // Commits `writer` (see TextWriter::Commit) and keeps the text it wrote.
   void CommitAndKeep(TextWriter& writer);
-  // The bytes of the file at `path`: the kept text, or else the file as read
+  // The bytes of `file`: the text kept for its path, or else the file as read
   // from disk, which is then kept. The reference lives until Clear or a Keep of
   // the same path. Throws RunFailure when the file must be read and cannot be.
-  const std::string& Text(const std::string& path);
+  const std::string& Text(const FileAt& file);
   // Forgets every kept text.
   void Clear() { texts_.clear(); }
 

@@ -37,11 +37,19 @@ inline constexpr std::string_view kReportNameNames = "\", names ";
 inline constexpr std::string_view kNotOrdinaryEnd = ", not an ordinary file.";
 inline constexpr std::string_view kReportNameUnwritable =
     "\", names a file that cannot be written.";
+inline constexpr std::string_view kReportNameOtherNames =
+    "\", names a file with other names (hard links), which would change with it. Remove that "
+    "file or copy it to a file of its own, then click again.";
 // The summary file of the working folder: kSummaryFileStart, the folder, then
-// kSummaryFileIs, what stands there and kNotOrdinaryEnd, or kSummaryUnwritable.
+// kSummaryFileIs, what stands there and kNotOrdinaryEnd, or kSummaryUnwritable,
+// kSummaryOtherNames or kSummaryUnreadable.
 inline constexpr std::string_view kSummaryFileStart = "The summary file \"Summary.txt\" in ";
 inline constexpr std::string_view kSummaryFileIs = " is ";
 inline constexpr std::string_view kSummaryUnwritable = " cannot be written.";
+inline constexpr std::string_view kSummaryOtherNames =
+    " has other names (hard links), which would change with it. Remove it or copy it to a file "
+    "of its own, then click again.";
+inline constexpr std::string_view kSummaryUnreadable = " cannot be read.";
 // The working folder itself: kFolderUnwritableStart, the folder, kFolderUnwritableEnd.
 inline constexpr std::string_view kFolderUnwritableStart =
     "The reports of this run cannot be written in the folder ";
@@ -55,6 +63,13 @@ inline constexpr std::string_view kFolderBusyEnd =
     ". Wait until it ends, then choose the file again.";
 inline std::string FolderBusy(std::string_view folder) {
   return std::string(kFolderBusyStart).append(folder).append(kFolderBusyEnd);
+}
+// The folder a choice or a run would write into may not be read, so no other
+// comparison can be kept out of it; shown like kFolderBusyStart.
+inline std::string FolderUnreadable(std::string_view folder) {
+  return std::string("Veltrane cannot keep other comparisons out of the folder ")
+      .append(folder)
+      .append(", because it may not read that folder. Allow reading it, or use another folder.");
 }
 // A working copy that is no longer the file its choice wrote, under
 // kNotPossibleTitle: kCopyChangedStart, the mechanism's path, kCopyChangedEnd.

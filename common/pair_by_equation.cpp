@@ -16,10 +16,11 @@ constexpr int kEquationColumn = 3;
 constexpr int kFirstSlotColumn = 12;
 constexpr int kMarkColumn = 22;
 
-std::vector<std::string> WriteRecords(CreatedFiles& created, const std::string& residue_path,
+std::vector<std::string> WriteRecords(CreatedFiles& created, const FolderLock& folder,
+                                      const std::string& residue_path,
                                       const std::string& records_path) {
-  std::vector<std::string> lines = ReactionRecordLines(ReadLines(residue_path));
-  WriteLinesFile(created, records_path, lines);
+  std::vector<std::string> lines = ReactionRecordLines(ReadLines(folder.At(residue_path)));
+  WriteLinesFile(created, folder.At(records_path), lines);
   return lines;
 }
 
@@ -59,13 +60,13 @@ std::int64_t CountPairsByKey(const std::vector<ReactionRecord>& outer,
   return count;
 }
 
-PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths,
-                             std::vector<std::string>* pair_lines) {
+PairingCounts PairByEquation(CreatedFiles& created, const FolderLock& folder,
+                             const PairingPaths& paths, std::vector<std::string>* pair_lines) {
   PairingCounts counts;
   const std::vector<ReactionRecord> records1 =
-      ReadReactionRecords(WriteRecords(created, paths.residue1, paths.records1));
+      ReadReactionRecords(WriteRecords(created, folder, paths.residue1, paths.records1));
   const std::vector<ReactionRecord> records2 =
-      ReadReactionRecords(WriteRecords(created, paths.residue2, paths.records2));
+      ReadReactionRecords(WriteRecords(created, folder, paths.residue2, paths.records2));
   counts.records1 = static_cast<std::int32_t>(records1.size());
   counts.records2 = static_cast<std::int32_t>(records2.size());
   const RecordIndex index2(records2);
@@ -86,7 +87,7 @@ PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths,
   std::vector<Matched> matched;
   WorkTable rows;
   DecomposeRecords(records1, rows);
-  TextWriter orderings(created, paths.orderings, TextWriter::Mode::kOutput);
+  TextWriter orderings(created, folder.At(paths.orderings), TextWriter::Mode::kOutput);
   std::vector<MarkedOrdering> writings;
   std::string record;
   for (std::size_t k = 0; k < records1.size(); ++k) {
@@ -122,7 +123,7 @@ PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths,
   for (const Matched& m : matched) {
     for (std::size_t i : m.partners) lines.push_back(PairRecordText("(#)", m.record, records2[i]));
   }
-  WriteLinesFile(created, paths.pairs, lines);
+  WriteLinesFile(created, folder.At(paths.pairs), lines);
   counts.pairs = static_cast<std::int32_t>(lines.size());
   if (pair_lines != nullptr) *pair_lines = std::move(lines);
   return counts;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/created_files.h"
+#include "common/folder_lock.h"
 #include "common/reaction_record.h"
 #include "common/work_table.h"
 
@@ -73,7 +74,8 @@ struct PairingCounts {
 // second-list order. The pair records also go to `pair_lines` when given, so
 // that the pair table is loaded without reading the file back. Run twice on
 // the same lists it writes the same files. Throws RunFailure.
-PairingCounts PairByEquation(CreatedFiles& created, const PairingPaths& paths,
+PairingCounts PairByEquation(CreatedFiles& created, const FolderLock& folder,
+                             const PairingPaths& paths,
                              std::vector<std::string>* pair_lines = nullptr);
 
 }  // namespace veltrane

@@ -57,16 +57,17 @@ std::string RemovalLine(std::string_view reaction, std::string_view a, std::stri
   return line;
 }
 
-RemovalResult RemovePairsFromResidues(CreatedFiles& created, const std::vector<PairMembers>& pairs,
+RemovalResult RemovePairsFromResidues(CreatedFiles& created, const FolderLock& folder,
+                                      const std::vector<PairMembers>& pairs,
                                       const RemovalPaths& paths) {
   RemovalResult result;
-  TextWriter members2(created, paths.members2, TextWriter::Mode::kOutput);
+  TextWriter members2(created, folder.At(paths.members2), TextWriter::Mode::kOutput);
   for (const PairMembers& pair : pairs) members2.WriteLine(pair.second);
   members2.Commit();
 
   // The second mechanism: each second member as it stands.
   {
-    ResidueRows rows(ReadLines(paths.residue2));
+    ResidueRows rows(ReadLines(folder.At(paths.residue2)));
     for (const PairMembers& pair : pairs) {
       if (rows.RemoveReactionBlock(pair.second) != 0) result.removed2.push_back(pair.second);
     }
@@ -86,13 +87,13 @@ RemovalResult RemovePairsFromResidues(CreatedFiles& created, const std::vector<P
     DecomposeReactionRows(rows, count, options);
     ExpandOrderingsWrittenFirst(rows, count, writings);
   }
-  TextWriter members1(created, paths.members1, TextWriter::Mode::kOutput);
+  TextWriter members1(created, folder.At(paths.members1), TextWriter::Mode::kOutput);
   for (const std::string& writing : writings) {
     if (!writing.empty()) members1.WriteLine(writing);
   }
   members1.Commit();
   {
-    ResidueRows rows(ReadLines(paths.residue1));
+    ResidueRows rows(ReadLines(folder.At(paths.residue1)));
     for (const std::string& writing : writings) {
       if (rows.RemoveReactionBlock(writing) != 0) result.removed1.push_back(writing);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/created_files.h"
+#include "common/folder_lock.h"
 
 namespace veltrane {
 
@@ -77,7 +78,8 @@ struct RemovalResult {
 // so that a pair recorded in another order than the first mechanism writes it
 // still finds its reaction. Writes members1 (the writings) and members2.
 // Throws RunFailure.
-RemovalResult RemovePairsFromResidues(CreatedFiles& created, const std::vector<PairMembers>& pairs,
+RemovalResult RemovePairsFromResidues(CreatedFiles& created, const FolderLock& folder,
+                                      const std::vector<PairMembers>& pairs,
                                       const RemovalPaths& paths);
 
 }  // namespace veltrane

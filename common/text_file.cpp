@@ -74,47 +74,69 @@ std::string ReadOpened(const Descriptor& fd, const std::string& path, std::uintm
   return bytes;
 }
 
+std::function<void(const std::string&)>& UnchangedReadHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size, Links links) {
+std::string ReadFileBytes(const FileAt& file, std::uintmax_t max_size, Links links) {
   struct stat info {};
-  const Descriptor fd = OpenForReading(path, links, &info);
-  return ReadOpened(fd, path, static_cast<std::uintmax_t>(info.st_size), max_size);
+  const Descriptor fd = OpenForReading(file, links, &info);
+  return ReadOpened(fd, file.path(), static_cast<std::uintmax_t>(info.st_size), max_size);
 }
 
-std::string ReadUnchangedFile(const std::string& path, const FileIdentity& expected) {
+void SetUnchangedReadHookForTesting(std::function<void(const std::string& path)> hook) {
+  UnchangedReadHook() = std::move(hook);
+}
+
+std::string ReadUnchangedFile(const FileAt& file, const FileIdentity& expected) {
+  const std::string& path = file.path();
+  const auto changed = [&path] {
+    return ReadFailure(ReadFailure::Reason::kChanged,
+                       "The file " + path + " was changed by another program.");
+  };
   struct stat info {};
-  const Descriptor fd = OpenForReading(path, Links::kRefuse, &info);
-  if (IdentityOf(info) != expected) {
-    throw ReadFailure(ReadFailure::Reason::kChanged,
-                      "The file " + path + " was changed by another program.");
-  }
-  return ReadOpened(fd, path, static_cast<std::uintmax_t>(info.st_size), kMaxReadableFileSize);
+  const Descriptor fd = OpenForReading(file, Links::kRefuse, &info);
+  if (IdentityOf(info) != expected) throw changed();
+  if (UnchangedReadHook()) UnchangedReadHook()(path);
+  std::string bytes =
+      ReadOpened(fd, path, static_cast<std::uintmax_t>(info.st_size), kMaxReadableFileSize);
+  // Another program may have rewritten the file in place while it was read:
+  // what was read is only this file's content if it is still unchanged now.
+  if (::fstat(fd.get(), &info) != 0) throw CannotRead(path);
+  if (IdentityOf(info) != expected) throw changed();
+  return bytes;
 }
 
-std::vector<std::string> ReadLines(const std::string& path, Links links) {
-  return SplitLines(ReadFileBytes(path, kMaxReadableFileSize, links));
+std::vector<std::string> ReadLines(const FileAt& file, Links links) {
+  return SplitLines(ReadFileBytes(file, kMaxReadableFileSize, links));
 }
 
-TextWriter::TextWriter(CreatedFiles& created, std::string path, Mode mode, FileKind kind)
-    : created_(created), path_(std::move(path)), mode_(mode), kind_(kind) {}
+TextWriter::TextWriter(CreatedFiles& created, FileAt file, Mode mode, FileKind kind)
+    : created_(created), file_(std::move(file)), mode_(mode), kind_(kind) {}
 
 void TextWriter::WriteOut() {
   if (committed_) return;
   committed_ = true;
   const bool append = mode_ == Mode::kAppend;
   off_t size_before = 0;
-  Descriptor file = OpenForWriting(path_, append, &size_before);
-  created_.Note(path_, kind_);
-  if (!WriteAll(file.get(), buffer_)) {
+  Descriptor fd = OpenForWriting(file_, append, &size_before);
+  opened_ = true;
+  created_.Note(file_.path(), kind_);
+  const bool written = WriteAll(fd.get(), buffer_);
+  if (!written && append) {
     // Whatever part went in is cut off again through the same descriptor, so
     // an appended record is whole or not there at all.
-    if (append && ::ftruncate(file.get(), size_before) != 0) {
+    if (::ftruncate(fd.get(), size_before) != 0) {
       // Nothing more can be done: the failure is told below all the same.
     }
-    throw CannotWrite(path_);
   }
-  if (!file.Close()) throw CannotWrite(path_);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) == 0) identity_ = IdentityOf(info);
+  if (!written) throw CannotWrite(file_.path());
+  if (!fd.Close()) throw CannotWrite(file_.path());
 }
 
 void TextWriter::Commit() {
@@ -128,19 +150,20 @@ std::string TextWriter::CommitAndTakeText() {
   return std::exchange(buffer_, std::string());
 }
 
-void WriteLinesFile(CreatedFiles& created, const std::string& path,
+void WriteLinesFile(CreatedFiles& created, const FileAt& file,
                     const std::vector<std::string>& lines, FileKind kind) {
-  TextWriter writer(created, path, TextWriter::Mode::kOutput, kind);
+  TextWriter writer(created, file, TextWriter::Mode::kOutput, kind);
   for (const std::string& line : lines) writer.WriteLine(line);
   writer.Commit();
 }
 
-std::vector<std::string> ReadWorkFileLines(const std::string& path, std::string_view name) {
+std::vector<std::string> ReadWorkFileLines(const FolderLock& folder, const std::string& path,
+                                           std::string_view name) {
   if (path.empty()) {
     throw RunFailure(std::string(msg::kWorkFileMissingStart) + std::string(name) +
                      std::string(msg::kWorkFileMissingEnd));
   }
-  return ReadLines(path);
+  return ReadLines(folder.At(path));
 }
 
 }  // namespace veltrane

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/created_files.h"
 #include "common/file_access.h"
+#include "common/folder_lock.h"
 #include "common/run_failure.h"
 
 namespace veltrane {
@@ -28,29 +31,35 @@ inline constexpr std::uintmax_t kMaxReadableFileSize = std::uintmax_t{256} << 20
 // and so is a file larger than `max_size`; a link at the name is followed only
 // when `links` says so (a mechanism the user chose, never a file the program
 // wrote). Throws ReadFailure.
-std::string ReadFileBytes(const std::string& path, std::uintmax_t max_size = kMaxReadableFileSize,
+std::string ReadFileBytes(const FileAt& file, std::uintmax_t max_size = kMaxReadableFileSize,
                           Links links = Links::kRefuse);
 
 // Reads a whole file the program wrote, but only while it is still the file
-// `expected` describes, checked on the descriptor it is read through; a file
-// replaced, rewritten or touched since is refused as kChanged. Throws
+// `expected` describes, from before the first byte is read to after the last,
+// checked on the descriptor it is read through; a file replaced, rewritten or
+// touched since, or while it was read, is refused as kChanged. Throws
 // ReadFailure.
-std::string ReadUnchangedFile(const std::string& path, const FileIdentity& expected);
+std::string ReadUnchangedFile(const FileAt& file, const FileIdentity& expected);
+// Called by ReadUnchangedFile once the file is found unchanged and before its
+// first byte is read, with the file's path; empty in the program. A test sets
+// it to change the file in between.
+void SetUnchangedReadHookForTesting(std::function<void(const std::string& path)> hook);
 
 // Reads a whole file and splits it with SplitLines; a link at the name is
 // followed only when `links` says so. Throws ReadFailure.
-std::vector<std::string> ReadLines(const std::string& path, Links links = Links::kRefuse);
+std::vector<std::string> ReadLines(const FileAt& file, Links links = Links::kRefuse);
 
-// Reads a work file that an earlier stage of the run wrote, by the path field
-// that stage set. An empty path means that stage has not run: a fault of the
-// run, told plainly ("The work file NAME was not written by this run.").
-// Throws RunFailure.
-std::vector<std::string> ReadWorkFileLines(const std::string& path, std::string_view name);
+// Reads a work file that an earlier stage of the run wrote in `folder`, by the
+// path field that stage set. An empty path means that stage has not run: a
+// fault of the run, told plainly ("The work file NAME was not written by this
+// run."). Throws RunFailure.
+std::vector<std::string> ReadWorkFileLines(const FolderLock& folder, const std::string& path,
+                                           std::string_view name);
 
 // Collects lines in memory, each ended by CR LF, and writes them to the file in
 // one pass when committed. Output mode replaces the file, append mode adds to
 // its end (creating it when missing); either writes only where nothing or an
-// ordinary file stands at the name (OpenForWriting). Nothing touches the disk
+// ordinary file with no other name stands at the name (OpenForWriting). Nothing touches the disk
 // before Commit, so a failing step leaves no half-written file behind it; a
 // writer that is destroyed uncommitted writes nothing. An append is whole or
 // not at all: when part of it cannot be written, the file is cut back to the
@@ -60,8 +69,7 @@ class TextWriter {
  public:
   enum class Mode { kOutput, kAppend };
 
-  TextWriter(CreatedFiles& created, std::string path, Mode mode,
-             FileKind kind = FileKind::kWorkFile);
+  TextWriter(CreatedFiles& created, FileAt file, Mode mode, FileKind kind = FileKind::kWorkFile);
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
@@ -77,23 +85,32 @@ class TextWriter {
   // when the writer was committed before.
   std::string CommitAndTakeText();
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return file_.path(); }
+  const FileAt& file() const { return file_; }
+  // True once the file was opened for writing: from then on it is the
+  // program's, whole or, after a failure, in part.
+  bool opened() const { return opened_; }
+  // What the file was once written, seen on the descriptor it was written
+  // through; nothing when it was not opened.
+  const std::optional<FileIdentity>& identity() const { return identity_; }
 
  private:
   // Writes buffer_ out (once) and leaves it in place.
   void WriteOut();
 
   CreatedFiles& created_;
-  std::string path_;
+  FileAt file_;
   Mode mode_;
   FileKind kind_;
   std::string buffer_;
   bool committed_ = false;
+  bool opened_ = false;
+  std::optional<FileIdentity> identity_;
 };
 
 // Writes `lines` as a whole new file (every line ended by CR LF), noted in
 // `created` as `kind`. Throws RunFailure.
-void WriteLinesFile(CreatedFiles& created, const std::string& path,
+void WriteLinesFile(CreatedFiles& created, const FileAt& file,
                     const std::vector<std::string>& lines, FileKind kind = FileKind::kWorkFile);
 
 }  // namespace veltrane

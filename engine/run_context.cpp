@@ -20,7 +20,7 @@ void RunContext::AbortRun() {
 }
 
 void RunContext::EndRunWrites() {
-  created_.DeleteWorkFiles();
+  created_.DeleteWorkFiles(run_folder_);
   run_folder_.Release();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "common/created_files.h"
@@ -30,8 +31,13 @@ class RunContext {
   // did not write), lets the run's folder go, hides the bar and tells the user.
   void AbortRun();
 
-  // Keeps the run's lock on its folder until the run lets the folder go.
+  // Keeps the run's hold on its folder until the run lets the folder go.
   void HoldRunFolder(FolderLock lock) { run_folder_ = std::move(lock); }
+  // The folder the run holds: every file of the run is reached through it.
+  const FolderLock& run_folder() const { return run_folder_; }
+  // The run's file at `path` (the working folder followed by a file name),
+  // reached through the held folder. Throws RunFailure when it is not held.
+  FileAt RunFile(const std::string& path) const { return run_folder_.At(path); }
   // The run writes nothing more: its work files are deleted and its folder
   // is let go, so that no box the run shows afterwards keeps another
   // comparison out of the folder.

@@ -10,13 +10,13 @@ std::string MarkIrreversibleArrow(std::string_view line) {
   return ReplaceAll(line, "=>", "|=>");
 }
 
-std::vector<std::string> MarkIrreversibleArrows(CreatedFiles& created, const std::string& list_path,
-                                                const std::string& afile_path) {
-  std::vector<std::string> lines = ReadLines(list_path);
+std::vector<std::string> MarkIrreversibleArrows(CreatedFiles& created, const FileAt& list,
+                                                const FileAt& afile) {
+  std::vector<std::string> lines = ReadLines(list);
   for (std::string& line : lines) {
     if (Holds(line, "=>")) line = MarkIrreversibleArrow(line);
   }
-  WriteLinesFile(created, afile_path, lines);
+  WriteLinesFile(created, afile, lines);
   return lines;
 }
 

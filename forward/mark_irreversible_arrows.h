@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/created_files.h"
+#include "common/file_access.h"
 
 namespace veltrane {
 
@@ -13,10 +14,10 @@ namespace veltrane {
 // "=>", comes back unchanged; otherwise every "=>" becomes "|=>".
 std::string MarkIrreversibleArrow(std::string_view line);
 
-// Reads the list at `list_path`, writes every line through the marking rule to
-// `afile_path` (replacing it; every line ended by CR LF) and answers the marked
-// lines. Throws RunFailure when a file cannot be read or written.
-std::vector<std::string> MarkIrreversibleArrows(CreatedFiles& created, const std::string& list_path,
-                                                const std::string& afile_path);
+// Reads `list`, writes every line through the marking rule to `afile`
+// (replacing it; every line ended by CR LF) and answers the marked lines.
+// Throws RunFailure when a file cannot be read or written.
+std::vector<std::string> MarkIrreversibleArrows(CreatedFiles& created, const FileAt& list,
+                                                const FileAt& afile);
 
 }  // namespace veltrane

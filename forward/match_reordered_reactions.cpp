@@ -16,9 +16,9 @@ namespace {
 bool MatchHalf(RunContext& engine, const std::vector<std::string>& outer,
                const std::string& inner_path, const std::string& residue_path,
                const std::function<void(const std::string&)>& on_match) {
-  const std::string inner_text = ReadFileBytes(inner_path);
+  const std::string inner_text = ReadFileBytes(engine.RunFile(inner_path));
   engine.MSFlexGrid2().Clear();
-  TextWriter residue(engine.created_files(), residue_path, TextWriter::Mode::kOutput);
+  TextWriter residue(engine.created_files(), engine.RunFile(residue_path), TextWriter::Mode::kOutput);
   const bool looked_up =
       MatchAgainstWritings(engine.MSFlexGrid1(), outer, inner_text, residue, on_match);
   residue.Commit();
@@ -35,20 +35,20 @@ StageResult MatchReorderedReactions(RunContext& engine) {
   // First half: the second mechanism against the first one's writings; a hit
   // is recorded from the first mechanism's side in the second half.
   s.R2an1cPath = s.WorkFolder + std::string(work_file::kR2an1c);
-  MatchHalf(engine, ReadLines(s.R2an1aPath), s.R1an2bPath, s.R2an1cPath, nullptr);
+  MatchHalf(engine, ReadLines(engine.RunFile(s.R2an1aPath)), s.R1an2bPath, s.R2an1cPath, nullptr);
 
   // Second half: the first mechanism against the second one's writings.
   s.R1an2cPath = s.WorkFolder + std::string(work_file::kR1an2c);
-  TextWriter common(engine.created_files(), s.ComcomPath, TextWriter::Mode::kAppend);
+  TextWriter common(engine.created_files(), engine.RunFile(s.ComcomPath), TextWriter::Mode::kAppend);
   const bool looked_up =
-      MatchHalf(engine, ReadLines(s.R1an2aPath), s.R2an1bPath, s.R1an2cPath,
+      MatchHalf(engine, ReadLines(engine.RunFile(s.R1an2aPath)), s.R2an1bPath, s.R1an2cPath,
                 [&common](const std::string& line) { common.WriteLine("(#)" + CommonLine(line)); });
   if (looked_up) {
     common.Commit();
     engine.window().SetProgressValue(50);
   }
 
-  s.CommonReactionCount = static_cast<std::int32_t>(CountReactionLines(ReadLines(s.ComcomPath)));
+  s.CommonReactionCount = static_cast<std::int32_t>(CountReactionLines(ReadLines(engine.RunFile(s.ComcomPath))));
   return StageResult::kContinue;
 }
 

@@ -37,14 +37,16 @@ StageResult WriteReorderedVariantsFirst(RunContext& engine) {
   s.R1an2aPath = WorkFilePath(s, work_file::kR1an2a);
   s.R2an1aPath = WorkFilePath(s, work_file::kR2an1a);
   const std::vector<std::string> lines1 =
-      MarkIrreversibleArrows(engine.created_files(), s.React1an2Path, s.R1an2aPath);
+      MarkIrreversibleArrows(engine.created_files(), engine.RunFile(s.React1an2Path),
+                             engine.RunFile(s.R1an2aPath));
   const std::vector<std::string> lines2 =
-      MarkIrreversibleArrows(engine.created_files(), s.React2an1Path, s.R2an1aPath);
+      MarkIrreversibleArrows(engine.created_files(), engine.RunFile(s.React2an1Path),
+                             engine.RunFile(s.R2an1aPath));
   s.LineCount1 = static_cast<std::int32_t>(lines1.size());
   s.LineCount2 = static_cast<std::int32_t>(lines2.size());
 
   LoadWholeLines(engine.MSFlexGrid1(), lines1);
-  TextWriter variants(engine.created_files(), WorkFilePath(s, work_file::kR1an2b),
+  TextWriter variants(engine.created_files(), engine.RunFile(WorkFilePath(s, work_file::kR1an2b)),
                       TextWriter::Mode::kOutput);
   if (DecomposeAndWriteVariants(engine, s.LineCount1, variants, {}) == StageResult::kStop) {
     return StageResult::kStop;
@@ -59,19 +61,19 @@ StageResult WriteReorderedVariantsFirst(RunContext& engine) {
 
 StageResult WriteReorderedVariantsSecond(RunContext& engine) {
   ModPubVar& s = engine.state();
-  LoadWholeLines(engine.MSFlexGrid1(), ReadLines(s.R2an1aPath));
+  LoadWholeLines(engine.MSFlexGrid1(), ReadLines(engine.RunFile(s.R2an1aPath)));
 
   // The trace: one line per work-table row, " row/ next variant row". It reaches
   // the disk only with the variant file, so a stopped run leaves none behind.
   s.ErreurPath = WorkFilePath(s, work_file::kErreur);
-  TextWriter trace(engine.created_files(), s.ErreurPath, TextWriter::Mode::kOutput);
+  TextWriter trace(engine.created_files(), engine.RunFile(s.ErreurPath), TextWriter::Mode::kOutput);
   VariantRowsOptions options;
   std::string trace_line;
   options.on_row = [&trace, &trace_line](std::int64_t row, std::int64_t next_variant_row) {
     trace_line.assign(CountText(row)).append("/").append(CountText(next_variant_row));
     trace.WriteLine(trace_line);
   };
-  TextWriter variants(engine.created_files(), WorkFilePath(s, work_file::kR2an1b),
+  TextWriter variants(engine.created_files(), engine.RunFile(WorkFilePath(s, work_file::kR2an1b)),
                       TextWriter::Mode::kOutput);
   if (DecomposeAndWriteVariants(engine, s.LineCount2, variants, options) == StageResult::kStop) {
     return StageResult::kStop;

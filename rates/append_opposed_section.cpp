@@ -8,8 +8,9 @@
 
 namespace veltrane {
 
-std::vector<std::string> ReadOpposedList(const ModPubVar& s) {
-  return ReadWorkFileLines(s.ComcomInvPath, work_file::kComcomInv);
+std::vector<std::string> ReadOpposedList(const RunContext& context) {
+  return ReadWorkFileLines(context.run_folder(), context.state().ComcomInvPath,
+                           work_file::kComcomInv);
 }
 
 void AppendOpposedSection(TextWriter& comcom, const std::vector<std::string>& opposed, int stars) {

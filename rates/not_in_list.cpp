@@ -6,11 +6,11 @@
 
 namespace veltrane {
 
-NotInListCounts WriteNotInList(CreatedFiles& created, const std::string& path,
+NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file,
                                const std::string& title, int stars,
                                const std::vector<std::string>& rows) {
   NotInListCounts counts;
-  TextWriter list(created, path, TextWriter::Mode::kOutput);
+  TextWriter list(created, file, TextWriter::Mode::kOutput);
   list.WriteLine(title);
   list.WriteLine(std::string(static_cast<std::size_t>(stars), '*'));
   for (const std::string& row : rows) {

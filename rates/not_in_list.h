@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/created_files.h"
+#include "common/file_access.h"
 
 namespace veltrane {
 
@@ -19,7 +20,7 @@ struct NotInListCounts {
 // mechanism's notation (RestoreReactionNotation). Only the rows are counted,
 // so a file name in the title that holds "=>" or begins a heading with "DUP"
 // adds nothing. Throws RunFailure.
-NotInListCounts WriteNotInList(CreatedFiles& created, const std::string& path,
+NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file,
                                const std::string& title, int stars,
                                const std::vector<std::string>& rows);
 

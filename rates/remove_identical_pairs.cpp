@@ -27,8 +27,8 @@ void WriteFinalList(RunContext& context, const std::vector<std::string>& rows, s
                     std::string& duplicates) {
   path = context.state().WorkFolder + std::string(file_name);
   const NotInListCounts counts =
-      WriteNotInList(context.created_files(), path, "In " + own_name + " & not in " + other_name,
-                     kListStars, rows);
+      WriteNotInList(context.created_files(), context.RunFile(path),
+                     "In " + own_name + " & not in " + other_name, kListStars, rows);
   reactions = CountText(counts.reactions);
   duplicates = CountText(counts.duplicates);
 }

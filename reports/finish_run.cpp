@@ -58,16 +58,16 @@ std::string Plain(std::int64_t value) {
 
 // True when the file exists, is not empty and its last byte ends no line, so
 // that an appended record would otherwise run on from a user's last line.
-bool EndsInsideALine(const std::string& path) {
-  const std::optional<char> last = LastByte(path);
+bool EndsInsideALine(const FileAt& file) {
+  const std::optional<char> last = LastByte(file);
   return last && *last != '\n' && *last != '\r';
 }
 
 void AppendSummaryRecord(RunContext& context) {
   const ModPubVar& s = context.state();
-  const std::string path = s.WorkFolder + std::string(kSummaryFileName);
-  TextWriter summary(context.created_files(), path, TextWriter::Mode::kAppend, FileKind::kKept);
-  if (EndsInsideALine(path)) summary.WriteLine("");
+  const FileAt file = context.RunFile(s.WorkFolder + std::string(kSummaryFileName));
+  TextWriter summary(context.created_files(), file, TextWriter::Mode::kAppend, FileKind::kKept);
+  if (EndsInsideALine(file)) summary.WriteLine("");
   for (const std::string& line : SummaryRecord(s, context.window().GetText(TextBox::percentage))) {
     summary.WriteLine(line);
   }

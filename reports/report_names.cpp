@@ -1,5 +1,7 @@
 #include "reports/report_names.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -15,17 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// True when the two paths name one file: the same path once "." and ".."
-// are resolved, or, for files that exist, the same file through a link.
-bool SamePath(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  const fs::path pa = fs::path(a).lexically_normal();
-  const fs::path pb = fs::path(b).lexically_normal();
-  if (pa == pb) return true;
-  std::error_code ec;
-  if (!fs::exists(pa, ec) || !fs::exists(pb, ec)) return false;
-  return fs::equivalent(pa, pb, ec) && !ec;
-}
+// Every file looked at here is reached through the held folder when it lies
+// in it, so the checks look at the folder the run will write in.
+struct Checks {
+  const ModPubVar& s;
+  const FolderLock& folder;
+
+  // True when the two paths name one file: the same path once "." and ".."
+  // are resolved (a comparison of texts alone), or, for files that exist, the
+  // same file through a link.
+  bool SamePath(const std::string& a, const std::string& b) const {
+    if (a.empty() || b.empty()) return false;
+    if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
+    return SameFile(folder.Reach(a), folder.Reach(b));
+  }
+
+  // True when a folder stands at the report's name, or a link to one.
+  bool NamesFolder(const FileAt& file) const {
+    struct stat info {};
+    return ::fstatat(file.folder(), file.name(), &info, 0) == 0 && S_ISDIR(info.st_mode);
+  }
+};
 
 // A name that stands for one file in the working folder: no folder part, no
 // "." or "..", nothing the system would cut it at.
@@ -34,28 +46,25 @@ bool IsFileName(const std::string& name) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
 }
 
-bool NamesFolder(const std::string& path) {
-  std::error_code ec;
-  return fs::is_directory(path, ec);
-}
-
 // Why the working folder or its summary file could not take this run's
 // output; empty when they can.
-std::string SummaryOrFolderRefusal(const ModPubVar& s) {
-  if (!FolderTakesNewFiles(s.WorkFolder)) {
+std::string SummaryOrFolderRefusal(const ModPubVar& s, const FolderLock& folder) {
+  if (!folder.held() || !FolderTakesNewFiles(folder.descriptor())) {
     return std::string(msg::kFolderUnwritableStart) + s.WorkFolder +
            std::string(msg::kFolderUnwritableEnd);
   }
-  const std::string summary = s.WorkFolder + std::string(kSummaryFileName);
+  const FileAt summary = folder.At(s.WorkFolder + std::string(kSummaryFileName));
   const Standing standing = WhatStandsAt(summary);
   const std::string start = std::string(msg::kSummaryFileStart) + s.WorkFolder;
   if (NotOrdinary(standing)) {
     return start + std::string(msg::kSummaryFileIs) + std::string(StandingText(standing)) +
            std::string(msg::kNotOrdinaryEnd);
   }
-  if (standing == Standing::kRegular && !CanWriteInPlace(summary)) {
-    return start + std::string(msg::kSummaryUnwritable);
-  }
+  if (standing != Standing::kRegular) return "";
+  if (!CanWriteInPlace(summary)) return start + std::string(msg::kSummaryUnwritable);
+  if (HasOtherNames(summary)) return start + std::string(msg::kSummaryOtherNames);
+  // The end of the run reads its last byte before it appends.
+  if (!CanReadInPlace(summary)) return start + std::string(msg::kSummaryUnreadable);
   return "";
 }
 
@@ -64,23 +73,28 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
 // What writing `path` would destroy, as the refusal names it; empty when nothing.
-std::string Clash(const ModPubVar& s, const std::string& path) {
+std::string Clash(const Checks& c, const std::string& path) {
+  const ModPubVar& s = c.s;
   const std::string summary = s.WorkFolder + std::string(kSummaryFileName);
-  if (SamePath(path, summary)) return std::string(msg::kClashSummary) + Quoted(FileNameOf(summary));
+  if (c.SamePath(path, summary)) {
+    return std::string(msg::kClashSummary) + Quoted(FileNameOf(summary));
+  }
   for (const std::string& copy :
        {s.WorkCopyPath1, s.WorkCopyPath2, s.WorkFolder + std::string(kWorkCopyName1),
         s.WorkFolder + std::string(kWorkCopyName2)}) {
-    if (SamePath(path, copy)) return std::string(msg::kClashWorkingCopy) + Quoted(FileNameOf(copy));
+    if (c.SamePath(path, copy)) {
+      return std::string(msg::kClashWorkingCopy) + Quoted(FileNameOf(copy));
+    }
   }
   for (std::string_view name : work_file::kAll) {
-    if (SamePath(path, s.WorkFolder + std::string(name))) {
+    if (c.SamePath(path, s.WorkFolder + std::string(name))) {
       return std::string(msg::kClashWorkFile) + Quoted(std::string(name));
     }
   }
-  if (SamePath(path, s.MechanismPath1)) {
+  if (c.SamePath(path, s.MechanismPath1)) {
     return std::string(msg::kClashMechanism1) + Quoted(s.MechanismName1);
   }
-  if (SamePath(path, s.MechanismPath2)) {
+  if (c.SamePath(path, s.MechanismPath2)) {
     return std::string(msg::kClashMechanism2) + Quoted(s.MechanismName2);
   }
   return "";
@@ -100,19 +114,22 @@ std::array<std::string, 6> CurrentReportNames(const WindowPort& window) {
   return names;
 }
 
-std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
+std::optional<std::string> ReportNameRefusal(const ModPubVar& state, const FolderLock& folder,
                                              const std::array<std::string, 6>& names) {
+  const Checks checks{state, folder};
   const std::string summary = state.WorkFolder + std::string(kSummaryFileName);
-  if (SamePath(summary, state.MechanismPath1)) {
+  if (checks.SamePath(summary, state.MechanismPath1)) {
     return std::string(msg::kSummaryIntoMechanism) + std::string(msg::kClashMechanism1) +
            Quoted(state.MechanismName1) + std::string(msg::kReportNameEnd);
   }
-  if (SamePath(summary, state.MechanismPath2)) {
+  if (checks.SamePath(summary, state.MechanismPath2)) {
     return std::string(msg::kSummaryIntoMechanism) + std::string(msg::kClashMechanism2) +
            Quoted(state.MechanismName2) + std::string(msg::kReportNameEnd);
   }
-  if (std::string refusal = SummaryOrFolderRefusal(state); !refusal.empty()) return refusal;
-  const std::size_t longest = LongestFileName(state.WorkFolder);
+  if (std::string refusal = SummaryOrFolderRefusal(state, folder); !refusal.empty()) {
+    return refusal;
+  }
+  const std::size_t longest = LongestFileName(folder.descriptor());
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < kReports.size(); ++i) {
     const std::string path = state.WorkFolder + names[i];
@@ -124,10 +141,11 @@ std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
       return start + std::string(msg::kReportNameTooLongStart) + std::to_string(longest) +
              std::string(msg::kReportNameTooLongEnd);
     }
-    if (NamesFolder(path)) return start + std::string(msg::kReportNameFolder);
-    std::string clash = Clash(state, path);
+    const FileAt file = folder.At(path);
+    if (checks.NamesFolder(file)) return start + std::string(msg::kReportNameFolder);
+    std::string clash = Clash(checks, path);
     for (std::size_t j = 0; clash.empty() && j < paths.size(); ++j) {
-      if (SamePath(path, paths[j])) {
+      if (checks.SamePath(path, paths[j])) {
         clash = std::string(msg::kClashReportStart) + std::string(kReports[j].role) +
                 std::string(msg::kClashReportEnd);
       }
@@ -136,12 +154,13 @@ std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
       return start + std::string(msg::kReportNameOverwrites) + clash +
              std::string(msg::kReportNameEnd);
     }
-    const Standing standing = WhatStandsAt(path);
+    if (HasOtherNames(file)) return start + std::string(msg::kReportNameOtherNames);
+    const Standing standing = WhatStandsAt(file);
     if (NotOrdinary(standing)) {
       return start + std::string(msg::kReportNameNames) + std::string(StandingText(standing)) +
              std::string(msg::kNotOrdinaryEnd);
     }
-    if (standing == Standing::kRegular && !CanWriteInPlace(path)) {
+    if (standing == Standing::kRegular && !CanWriteInPlace(file)) {
       return start + std::string(msg::kReportNameUnwritable);
     }
     paths.push_back(path);

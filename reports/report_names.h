@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/folder_lock.h"
 #include "common/window_port.h"
 #include "engine/run_state.h"
 
@@ -40,17 +41,19 @@ std::string ReportName(const ReportEntry& report, const std::string& box_text);
 // the boxes themselves are left as they are.
 std::array<std::string, 6> CurrentReportNames(const WindowPort& window);
 
-// Checked at the Compare click, before anything is written: the refusal text
-// when the summary file of the working folder is a chosen mechanism (its record
-// would be appended to it); when the working folder cannot take new files;
-// when the summary file is anything but an ordinary file, or cannot be
-// written; when a report name is no file name of the working folder (a folder
-// part, "." or "..", longer than the folder allows) or names a folder; when a
-// report would be written over the summary file, a working copy, a work file,
-// either chosen mechanism or an earlier report of the same run; when a link,
-// a pipe, a device or a socket stands at a report's name, or a file that
-// cannot be written. Nothing when the run's output can be written.
-std::optional<std::string> ReportNameRefusal(const ModPubVar& state,
+// Checked at the Compare click, before anything is written, in the working
+// folder as the run holds it (`folder`): the refusal text when the summary
+// file of the working folder is a chosen mechanism (its record would be
+// appended to it); when the working folder cannot take new files; when the
+// summary file is anything but an ordinary file, or cannot be written, has
+// other names (hard links) or cannot be read; when a report name is no file
+// name of the working folder (a folder part, "." or "..", longer than the
+// folder allows) or names a folder; when a report would be written over the
+// summary file, a working copy, a work file, either chosen mechanism or an
+// earlier report of the same run; when a file with other names, a link, a
+// pipe, a device or a socket stands at a report's name, or a file that cannot
+// be written. Nothing when the run's output can be written.
+std::optional<std::string> ReportNameRefusal(const ModPubVar& state, const FolderLock& folder,
                                              const std::array<std::string, 6>& names);
 
 }  // namespace veltrane

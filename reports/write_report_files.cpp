@@ -28,21 +28,21 @@ void Append(Lines& report, const Lines& source) {
   report.insert(report.end(), source.begin(), source.end());
 }
 
-Lines ElementsAndSpecies(const ModPubVar& s) {
+Lines ElementsAndSpecies(const ModPubVar& s, const FolderLock& folder) {
   Lines report = {"ELEMENTS"};
-  Append(report, ReadWorkFileLines(s.ElementsPath, work_file::kElements));
+  Append(report, ReadWorkFileLines(folder, s.ElementsPath, work_file::kElements));
   report.push_back("");
   report.push_back("SPECIES");
-  Append(report, ReadWorkFileLines(s.SpeciesPath, work_file::kSpecies));
+  Append(report, ReadWorkFileLines(folder, s.SpeciesPath, work_file::kSpecies));
   return report;
 }
 
-Lines ThirdBodyReactions(const ModPubVar& s) {
+Lines ThirdBodyReactions(const ModPubVar& s, const FolderLock& folder) {
   const std::string heading = "Number of Third body or pressure-dependent reactions in ";
   Lines report = {heading + s.MechanismName1 + ": " + CountText(s.ThirdBodyCount1),
                   heading + s.MechanismName2 + ": " + CountText(s.ThirdBodyCount2),
                   std::string(85, '*')};
-  Append(report, ReadWorkFileLines(s.PlusmPath, work_file::kPlusm));
+  Append(report, ReadWorkFileLines(folder, s.PlusmPath, work_file::kPlusm));
   return report;
 }
 
@@ -54,10 +54,10 @@ void AppendRestored(Lines& report, const Lines& source) {
   }
 }
 
-Lines UniqueReactions(const ModPubVar& s) {
-  const Lines list1 = ReadWorkFileLines(s.R1anr2xxxPath, work_file::kR1anr2xxx);
-  const Lines list2 = ReadWorkFileLines(s.R2anr1xxxPath, work_file::kR2anr1xxx);
-  const Lines opposed = ReadWorkFileLines(s.ComcomInvPath, work_file::kComcomInv);
+Lines UniqueReactions(const ModPubVar& s, const FolderLock& folder) {
+  const Lines list1 = ReadWorkFileLines(folder, s.R1anr2xxxPath, work_file::kR1anr2xxx);
+  const Lines list2 = ReadWorkFileLines(folder, s.R2anr1xxxPath, work_file::kR2anr1xxx);
+  const Lines opposed = ReadWorkFileLines(folder, s.ComcomInvPath, work_file::kComcomInv);
   Lines report;
   report.push_back(CountText(CountReactionLines(list1)) + " reactions in " + s.MechanismName1 +
                    " and not in " + s.MechanismName2);
@@ -75,10 +75,10 @@ Lines UniqueReactions(const ModPubVar& s) {
 }
 
 // The final lists are written in the mechanism's notation already.
-Lines UniqueAfterTolerance(const ModPubVar& s) {
+Lines UniqueAfterTolerance(const ModPubVar& s, const FolderLock& folder) {
   Lines report;
-  for (const Lines& list : {ReadWorkFileLines(s.R1anr2Path, work_file::kR1anr2),
-                            ReadWorkFileLines(s.R2anr1Path, work_file::kR2anr1)}) {
+  for (const Lines& list : {ReadWorkFileLines(folder, s.R1anr2Path, work_file::kR1anr2),
+                            ReadWorkFileLines(folder, s.R2anr1Path, work_file::kR2anr1)}) {
     for (const std::string& line : list) report.push_back(TabifyReactionLine(line));
   }
   return report;
@@ -86,7 +86,7 @@ Lines UniqueAfterTolerance(const ModPubVar& s) {
 
 // The common list's headings hold the user's own texts (paths, the tolerance
 // as typed), so only its reaction lines are restored.
-Lines CommonReactions(const ModPubVar& s, const std::string& percentage) {
+Lines CommonReactions(const ModPubVar& s, const FolderLock& folder, const std::string& percentage) {
   Lines report = {
       s.MechanismName1 + " vs " + s.MechanismName2 + " [" + percentage + "/" +
           CountText(s.TemperatureT1) + "/" + CountText(s.TemperatureT2) + "]",
@@ -94,7 +94,7 @@ Lines CommonReactions(const ModPubVar& s, const std::string& percentage) {
       CountText(s.CommonReactionCount) + " Reactions that appear as written in both mechanisms and",
       "have identical rate constants expressions at the input test temperatures",
       std::string(70, '*')};
-  for (const std::string& line : ReadWorkFileLines(s.ComcomPath, work_file::kComcom)) {
+  for (const std::string& line : ReadWorkFileLines(folder, s.ComcomPath, work_file::kComcom)) {
     report.push_back(IsReactionLine(line) ? RestoreReactionNotation(TabifyReactionLine(line))
                                           : line);
   }
@@ -106,6 +106,7 @@ Lines CommonReactions(const ModPubVar& s, const std::string& percentage) {
 StageResult WriteReportFiles(RunContext& context) {
   ModPubVar& s = context.state();
   WindowPort& window = context.window();
+  const FolderLock& folder = context.run_folder();
   const bool skipped = s.SkipToleranceStep && !s.DefaultTemperatures && s.CustomTemperatures == 0;
   window.ShowStageTick(skipped ? 6 : 7);
 
@@ -117,15 +118,15 @@ StageResult WriteReportFiles(RunContext& context) {
   }
 
   const Lines reports[] = {
-      ElementsAndSpecies(s),
-      ThirdBodyReactions(s),
-      UniqueReactions(s),
-      UniqueAfterTolerance(s),
-      CommonReactions(s, window.GetText(TextBox::percentage)),
-      ReadWorkFileLines(s.ComreacPath, work_file::kComreac),
+      ElementsAndSpecies(s, folder),
+      ThirdBodyReactions(s, folder),
+      UniqueReactions(s, folder),
+      UniqueAfterTolerance(s, folder),
+      CommonReactions(s, folder, window.GetText(TextBox::percentage)),
+      ReadWorkFileLines(folder, s.ComreacPath, work_file::kComreac),
   };
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    WriteLinesFile(context.created_files(), paths[i], reports[i], FileKind::kKept);
+    WriteLinesFile(context.created_files(), folder.At(paths[i]), reports[i], FileKind::kKept);
   }
   return StageResult::kContinue;
 }

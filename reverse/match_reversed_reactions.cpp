@@ -18,11 +18,11 @@ bool MatchPass(RunContext& engine, const std::string& outer_path, const std::str
                const std::string& residue_path,
                const std::function<void(const std::string&)>& on_match) {
   HandedOverFiles& handed = engine.handed_over();
-  const std::vector<std::string> outer = SplitLines(handed.Text(outer_path));
+  const std::vector<std::string> outer = SplitLines(handed.Text(engine.RunFile(outer_path)));
   engine.MSFlexGrid2().Clear();
-  TextWriter residue(engine.created_files(), residue_path, TextWriter::Mode::kOutput);
+  TextWriter residue(engine.created_files(), engine.RunFile(residue_path), TextWriter::Mode::kOutput);
   const bool looked_up = MatchAgainstWritings(engine.MSFlexGrid1(), outer,
-                                              handed.Text(writings_path), residue, on_match);
+                                              handed.Text(engine.RunFile(writings_path)), residue, on_match);
   handed.CommitAndKeep(residue);
   return looked_up;
 }
@@ -41,7 +41,8 @@ StageResult MatchReversedReactions(RunContext& engine) {
   s.ComcomInvPath = s.WorkFolder + std::string(work_file::kComcomInv);
   // Created in every run, so that a list left by an earlier run is never read
   // as this run's.
-  TextWriter opposed(engine.created_files(), s.ComcomInvPath, TextWriter::Mode::kOutput);
+  TextWriter opposed(engine.created_files(), engine.RunFile(s.ComcomInvPath),
+                     TextWriter::Mode::kOutput);
   const bool looked_up =
       MatchPass(engine, s.R1an2aInvPath, s.R2an1bInvPath, s.R1an2cInvPath,
                 [&opposed](const std::string& line) { opposed.WriteLine("(###)" + line); });

@@ -57,8 +57,8 @@ std::vector<std::string> Parameters(const std::vector<ReactionRecord>& records) 
 std::vector<std::string> WriteRecords(RunContext& engine, const std::string& residue_path,
                                       const std::string& path) {
   std::vector<std::string> lines =
-      ReactionRecordLines(SplitLines(engine.handed_over().Text(residue_path)));
-  WriteLinesFile(engine.created_files(), path, lines);
+      ReactionRecordLines(SplitLines(engine.handed_over().Text(engine.RunFile(residue_path))));
+  WriteLinesFile(engine.created_files(), engine.RunFile(path), lines);
   return lines;
 }
 
@@ -99,14 +99,16 @@ StageResult PairOpposedReactions(RunContext& engine) {
   const std::vector<ReactionRecord> records2 =
       ReadReactionRecords(WriteRecords(engine, s.R2an1cInvPath, path(work_file::kR2an1pInv)));
   s.LineCount2 = static_cast<std::int32_t>(records2.size());
-  TextWriter pairs(engine.created_files(), path(work_file::kR12comInv), TextWriter::Mode::kOutput);
+  TextWriter pairs(engine.created_files(), engine.RunFile(path(work_file::kR12comInv)),
+                   TextWriter::Mode::kOutput);
 
   // Each ordering is written and at once paired with every second-mechanism
   // record of an equal key, so the pairs come in the order of a scan of the
   // ordering file against the record file.
-  TextWriter orderings(engine.created_files(), path(work_file::kR1combInv),
+  TextWriter orderings(engine.created_files(), engine.RunFile(path(work_file::kR1combInv)),
                        TextWriter::Mode::kOutput);
-  TextWriter opposed(engine.created_files(), s.ComcomInvPath, TextWriter::Mode::kAppend);
+  TextWriter opposed(engine.created_files(), engine.RunFile(s.ComcomInvPath),
+                     TextWriter::Mode::kAppend);
   const RecordIndex index2(records2);
   const std::vector<std::string> parameters1 = Parameters(records1);
   const std::vector<std::string> parameters2 = Parameters(records2);

@@ -12,7 +12,7 @@ namespace {
 
 // Copies `lines` to `path` and hands the copy on.
 void CopyList(RunContext& engine, const std::vector<std::string>& lines, const std::string& path) {
-  TextWriter copy(engine.created_files(), path, TextWriter::Mode::kOutput);
+  TextWriter copy(engine.created_files(), engine.RunFile(path), TextWriter::Mode::kOutput);
   for (const std::string& line : lines) copy.WriteLine(line);
   engine.handed_over().CommitAndKeep(copy);
 }
@@ -25,8 +25,8 @@ StageResult PrepareInverseFiles(RunContext& engine) {
   engine.handed_over().Clear();
   engine.window().ShowStageTick(4);
 
-  const std::vector<std::string> lines1 = ReadLines(s.R1anr2xxxPath);
-  const std::vector<std::string> lines2 = ReadLines(s.R2anr1xxxPath);
+  const std::vector<std::string> lines1 = ReadLines(engine.RunFile(s.R1anr2xxxPath));
+  const std::vector<std::string> lines2 = ReadLines(engine.RunFile(s.R2anr1xxxPath));
   s.LineCount1 = static_cast<std::int32_t>(lines1.size());
   s.LineCount2 = static_cast<std::int32_t>(lines2.size());
 

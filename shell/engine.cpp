@@ -89,7 +89,7 @@ void Engine::ChooseMechanism(int n) {
     // The chosen file is read whole before its working copy is written.
     std::vector<std::string> lines;
     try {
-      lines = ReadLines(mechanism_path, Links::kFollow);
+      lines = ReadLines(FileAt::ByPath(mechanism_path), Links::kFollow);
     } catch (const ReadFailure& failure) {
       // A file that is not there or cannot be read ends the choice without a
       // word; one that is no ordinary file, or too large, is told.
@@ -104,24 +104,38 @@ void Engine::ChooseMechanism(int n) {
     new_copy = state().WorkFolder + std::string(first ? kWorkCopyName1 : kWorkCopyName2);
     {
       // The folder is held while the copy is written, and let go before any
-      // box is shown.
+      // box is shown; a folder that cannot be held gets no copy.
       FolderLock lock = FolderLock::Take(state().WorkFolder);
       if (lock.busy()) {
         window().ShowMessage(msg::FolderBusy(state().WorkFolder), refusal_title, Icon::kCritical);
         return;
       }
-      try {
-        WriteLinesFile(created_files(), new_copy, lines, FileKind::kWorkingCopy);
-      } catch (const RunFailure&) {
-        // A half-written copy goes; a file the program never wrote stays.
-        if (created_files().Holds(new_copy)) DeleteRegularFile(new_copy);
+      if (lock.outcome() == FolderLock::Outcome::kUnreadable) {
+        window().ShowMessage(msg::FolderUnreadable(state().WorkFolder), refusal_title,
+                             Icon::kCritical);
         return;
       }
-      // What the copy is once written, so that a run compares only this copy
-      // and Quit deletes only this copy.
-      const std::optional<FileIdentity> identity = RegularFileIdentity(new_copy);
-      if (!identity) return;
-      created_files().NoteIdentity(new_copy, *identity);
+      if (!lock.held()) return;
+      try {
+        const FileAt copy = lock.At(new_copy);
+        TextWriter writer(created_files(), copy, TextWriter::Mode::kOutput,
+                          FileKind::kWorkingCopy);
+        for (const std::string& line : lines) writer.WriteLine(line);
+        try {
+          writer.Commit();
+        } catch (const RunFailure&) {
+          // A half-written copy goes; a file the program did not open stays.
+          if (writer.opened()) DeleteRegularFile(copy, writer.identity());
+          return;
+        }
+        // What the copy is once written, seen on the descriptor it was
+        // written through, so that a run compares only this copy and Quit
+        // deletes only this copy.
+        if (!writer.identity()) return;
+        created_files().NoteIdentity(new_copy, *writer.identity());
+      } catch (const RunFailure&) {
+        return;
+      }
     }
 
     int end_lines = 0;

@@ -77,10 +77,10 @@ MechanismBlocks SplitOneCopy(RunContext& engine, const std::string& copy_text,
   MechanismBlocks blocks = SplitBlocks(SplitLines(copy_text), copy_path);
   s.EndLineCount = 3;
   CreatedFiles& created = engine.created_files();
-  WriteLinesFile(created, elements_path, blocks.elements);
-  WriteLinesFile(created, species_path, blocks.species);
-  WriteLinesFile(created, reactions_path, blocks.reactions);
-  TextWriter plusm(created, s.PlusmPath,
+  WriteLinesFile(created, engine.RunFile(elements_path), blocks.elements);
+  WriteLinesFile(created, engine.RunFile(species_path), blocks.species);
+  WriteLinesFile(created, engine.RunFile(reactions_path), blocks.reactions);
+  TextWriter plusm(created, engine.RunFile(s.PlusmPath),
                    first ? TextWriter::Mode::kOutput : TextWriter::Mode::kAppend);
   plusm.WriteLine("Third body or pressure-dependent reactions in " + mechanism_name);
   plusm.WriteLine(std::string(56, '*'));
@@ -92,20 +92,20 @@ MechanismBlocks SplitOneCopy(RunContext& engine, const std::string& copy_text,
 }
 
 // Rewrites a comma list as an item list and answers its items.
-std::vector<std::string> RewriteItemList(CreatedFiles& created, const std::string& path,
+std::vector<std::string> RewriteItemList(CreatedFiles& created, const FileAt& file,
                                          const std::vector<std::string>& comma_lines, bool species,
                                          std::string& count) {
   std::vector<std::string> items = ItemListRewrite(comma_lines, species);
   count = CountText(static_cast<std::int64_t>(items.size()));
-  WriteLinesFile(created, path, items);
+  WriteLinesFile(created, file, items);
   return items;
 }
 
-void WriteDifference(CreatedFiles& created, const std::string& path,
+void WriteDifference(CreatedFiles& created, const FileAt& file,
                      const std::vector<std::string>& list1, const std::vector<std::string>& list2,
                      const ModPubVar& s, std::string& only1, std::string& only2) {
   const DifferenceList diff = MakeDifferenceList(list1, list2, s.MechanismName1, s.MechanismName2);
-  WriteLinesFile(created, path, diff.lines);
+  WriteLinesFile(created, file, diff.lines);
   only1 = CountText(diff.only_in_1);
   only2 = CountText(diff.only_in_2);
 }
@@ -127,8 +127,9 @@ void StartRun(RunContext& engine, const std::string& copy1, const std::string& c
   const MechanismBlocks blocks1 =
       SplitOneCopy(engine, copy1, s.WorkCopyPath1, s.MechanismName1, true, s.Elements1Path,
                    s.Species1Path, s.Reactions1Path);
-  const std::vector<std::string> elements1 = RewriteItemList(
-      engine.created_files(), s.Elements1Path, blocks1.elements, false, s.ElementCount1);
+  const std::vector<std::string> elements1 =
+      RewriteItemList(engine.created_files(), engine.RunFile(s.Elements1Path), blocks1.elements,
+                      false, s.ElementCount1);
 
   s.Elements2Path = WorkFilePath(s, work_file::kElements2);
   s.Species2Path = WorkFilePath(s, work_file::kSpecies2);
@@ -136,19 +137,22 @@ void StartRun(RunContext& engine, const std::string& copy1, const std::string& c
   const MechanismBlocks blocks2 =
       SplitOneCopy(engine, copy2, s.WorkCopyPath2, s.MechanismName2, false, s.Elements2Path,
                    s.Species2Path, s.Reactions2Path);
-  const std::vector<std::string> elements2 = RewriteItemList(
-      engine.created_files(), s.Elements2Path, blocks2.elements, false, s.ElementCount2);
+  const std::vector<std::string> elements2 =
+      RewriteItemList(engine.created_files(), engine.RunFile(s.Elements2Path), blocks2.elements,
+                      false, s.ElementCount2);
 
   s.ElementsPath = WorkFilePath(s, work_file::kElements);
-  WriteDifference(engine.created_files(), s.ElementsPath, elements1, elements2, s,
+  WriteDifference(engine.created_files(), engine.RunFile(s.ElementsPath), elements1, elements2, s,
                   s.ElementsOnlyIn1, s.ElementsOnlyIn2);
 
-  const std::vector<std::string> species1 = RewriteItemList(engine.created_files(), s.Species1Path,
-                                                            blocks1.species, true, s.SpeciesCount1);
-  const std::vector<std::string> species2 = RewriteItemList(engine.created_files(), s.Species2Path,
-                                                            blocks2.species, true, s.SpeciesCount2);
+  const std::vector<std::string> species1 =
+      RewriteItemList(engine.created_files(), engine.RunFile(s.Species1Path), blocks1.species,
+                      true, s.SpeciesCount1);
+  const std::vector<std::string> species2 =
+      RewriteItemList(engine.created_files(), engine.RunFile(s.Species2Path), blocks2.species,
+                      true, s.SpeciesCount2);
   s.SpeciesPath = WorkFilePath(s, work_file::kSpecies);
-  WriteDifference(engine.created_files(), s.SpeciesPath, species1, species2, s, s.SpeciesOnlyIn1,
+  WriteDifference(engine.created_files(), engine.RunFile(s.SpeciesPath), species1, species2, s, s.SpeciesOnlyIn1,
                   s.SpeciesOnlyIn2);
 
   engine.MSFlexGrid1().Clear();
@@ -157,14 +161,17 @@ void StartRun(RunContext& engine, const std::string& copy1, const std::string& c
 }
 
 // The text of mechanism n's working copy, read only while it is still the
-// file its choice wrote and noted. Throws ReadFailure.
+// file its choice wrote and noted, from before its first byte to after its
+// last. A copy in the run's folder is reached through the held folder; the
+// copy of a mechanism chosen earlier in another folder by its path. Throws
+// ReadFailure.
 std::string ReadChosenCopy(RunContext& engine, int n) {
   const std::string& path = n == 1 ? engine.state().WorkCopyPath1 : engine.state().WorkCopyPath2;
   const std::optional<FileIdentity> identity = engine.created_files().NotedIdentity(path);
   if (!identity)
     throw ReadFailure(ReadFailure::Reason::kChanged,
                       "The working copy " + path + " was not written by this program.");
-  return ReadUnchangedFile(path, *identity);
+  return ReadUnchangedFile(engine.run_folder().Reach(path), *identity);
 }
 
 }  // namespace
@@ -183,11 +190,22 @@ void Engine::RunCmd_Click() {
   };
   // The folder is held from before the checks to the end of the run, so that
   // no other comparison writes or deletes its files there meanwhile.
-  if (!state().WorkFolder.empty()) {
-    FolderLock lock = FolderLock::Take(state().WorkFolder);
-    if (lock.busy()) {
-      refuse(msg::FolderBusy(state().WorkFolder));
-      return;
+  // A folder that cannot be held is not written in at all.
+  if (const std::string& folder = state().WorkFolder; !folder.empty()) {
+    FolderLock lock = FolderLock::Take(folder);
+    switch (lock.outcome()) {
+      case FolderLock::Outcome::kHeld:
+        break;
+      case FolderLock::Outcome::kBusy:
+        refuse(msg::FolderBusy(folder));
+        return;
+      case FolderLock::Outcome::kUnreadable:
+        refuse(msg::FolderUnreadable(folder));
+        return;
+      case FolderLock::Outcome::kCannotOpen:
+        refuse(std::string(msg::kFolderUnwritableStart) + folder +
+               std::string(msg::kFolderUnwritableEnd));
+        return;
     }
     HoldRunFolder(std::move(lock));
   }
@@ -201,7 +219,7 @@ void Engine::RunCmd_Click() {
   }
   // Report names are checked before anything is written, so a name that would
   // destroy a file of the run or of the user starts no run at all.
-  if (const auto refusal = ReportNameRefusal(state(), CurrentReportNames(window()))) {
+  if (const auto refusal = ReportNameRefusal(state(), run_folder(), CurrentReportNames(window()))) {
     refuse(*refusal);
     return;
   }

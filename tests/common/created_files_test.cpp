@@ -12,16 +12,20 @@ namespace {
 using testing::TempDir;
 namespace fs = std::filesystem;
 
+std::optional<FileIdentity> IdentityAt(const std::string& path) {
+  return RegularFileIdentity(FileAt::ByPath(path));
+}
+
 TEST(CreatedFilesTest, DeletesExactlyTheNotedFilesByKind) {
   TempDir dir;
   CreatedFiles created;
   created.Note(dir.Write("r1an2a.int", "x"), FileKind::kWorkFile);
   created.Note(dir.Write("tempo.velt", "x"), FileKind::kWorkingCopy);
-  created.NoteIdentity(dir.PathOf("tempo.velt"), *RegularFileIdentity(dir.PathOf("tempo.velt")));
+  created.NoteIdentity(dir.PathOf("tempo.velt"), *IdentityAt(dir.PathOf("tempo.velt")));
   created.Note(dir.Write("common.txt", "x"), FileKind::kKept);
   dir.Write("r2an1a.int", "a user's own file");
 
-  created.DeleteWorkFiles();
+  created.DeleteWorkFiles(FolderLock::Take(dir.folder()));
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"common.txt", "r2an1a.int", "tempo.velt"}));
   // Forgotten once deleted: a user's file of that name written later stays.
   dir.Write("r1an2a.int", "now the user's");
@@ -59,7 +63,7 @@ TEST(CreatedFilesTest, DeletesAWorkingCopyOnlyWhileItIsTheFileNoted) {
     created.Note(dir.Write(name, "ours"), FileKind::kWorkingCopy);
   }
   for (const char* name : {"tempo.velt", "tempo2.velt"}) {
-    created.NoteIdentity(dir.PathOf(name), *RegularFileIdentity(dir.PathOf(name)));
+    created.NoteIdentity(dir.PathOf(name), *IdentityAt(dir.PathOf(name)));
   }
   dir.Write("tempo2.velt", "another program's copy");
   created.DeleteAll();

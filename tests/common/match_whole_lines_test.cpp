@@ -77,7 +77,7 @@ TEST(MatchWholeLinesTest, ResidueCarriesWindowsAndMatchesGoToTheSink) {
   const std::vector<std::string> inner = {"A+B<=>C 1 0 0"};
   TempDir dir;
   CreatedFiles created;
-  TextWriter residue(created, dir.PathOf("residue.int"), TextWriter::Mode::kOutput);
+  TextWriter residue(created, FileAt::ByPath(dir.PathOf("residue.int")), TextWriter::Mode::kOutput);
   std::vector<std::string> matched;
   MatchWholeLines(outer, table, InnerList(inner), residue,
                   [&](const std::string& line) { matched.push_back(line); });

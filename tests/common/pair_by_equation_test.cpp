@@ -23,7 +23,7 @@ struct Pairing {
     dir.Write("r1an2c.int", Crlf(residue1));
     dir.Write("r2an1c.int", Crlf(residue2));
     counts = PairByEquation(
-        created,
+        created, FolderLock::Take(dir.folder()),
         {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"), dir.PathOf("r1an2p.int"),
          dir.PathOf("r2an1p.int"), dir.PathOf("r12com.int"), dir.PathOf("r1comb.int")},
         pair_lines);
@@ -194,9 +194,9 @@ TEST(PairByEquationTest, AgreesWithThePlainScanOnRandomLists) {
     Pairing p;
     std::vector<std::string> lines;
     p.Run(residue(static_cast<int>(rng() % 60)), residue(static_cast<int>(rng() % 60)), &lines);
-    const std::vector<std::string> rec1 = ReadLines(p.dir.PathOf("r1an2p.int"));
-    const std::vector<std::string> rec2 = ReadLines(p.dir.PathOf("r2an1p.int"));
-    const std::vector<std::string> comb = ReadLines(p.dir.PathOf("r1comb.int"));
+    const std::vector<std::string> rec1 = SplitLines(p.Read("r1an2p.int"));
+    const std::vector<std::string> rec2 = SplitLines(p.Read("r2an1p.int"));
+    const std::vector<std::string> comb = SplitLines(p.Read("r1comb.int"));
     std::vector<std::string> want = ScanPairs(rec1, rec2, "");
     for (const std::string& line : ScanPairs(comb, rec2, "(#)")) want.push_back(line);
     ASSERT_EQ(p.Read("r12com.int"), Crlf(want)) << "round " << round;

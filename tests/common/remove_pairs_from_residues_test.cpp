@@ -126,7 +126,7 @@ struct Removal {
   void Run(const Lines& residue1, const Lines& residue2, const std::vector<PairMembers>& pairs) {
     dir.Write("r1an2c.int", Crlf(residue1));
     dir.Write("r2an1c.int", Crlf(residue2));
-    result = RemovePairsFromResidues(created, pairs,
+    result = RemovePairsFromResidues(created, FolderLock::Take(dir.folder()), pairs,
                                      {dir.PathOf("r1an2c.int"), dir.PathOf("r2an1c.int"),
                                       dir.PathOf("r2rfile1.int"), dir.PathOf("r2rfile2.int")});
   }

@@ -80,7 +80,8 @@ TEST(SplitLinesTest, ViewsAndLinesFollowTheLineRule) {
 
 TEST(TextWriterTest, WritesCrLfAndAppends) {
   TempDir dir;
-  const std::string path = dir.PathOf("out.int");
+  const FolderLock folder = FolderLock::Take(dir.folder());
+  const FileAt path = folder.At(dir.PathOf("out.int"));
   CreatedFiles created;
   TextWriter out(created, path, TextWriter::Mode::kOutput);
   out.WriteLine("one");
@@ -125,7 +126,7 @@ TEST(ReadFileBytesTest, RefusesWhatIsNotARegularFileOfASaneSize) {
   };
   for (const Case& c : cases) {
     try {
-      ReadFileBytes(c.path);
+      ReadFileBytes(FileAt::ByPath(c.path));
       ADD_FAILURE() << c.path << " was read";
     } catch (const ReadFailure& failure) {
       EXPECT_EQ(failure.reason(), c.want) << c.path;
@@ -136,16 +137,18 @@ TEST(ReadFileBytesTest, RefusesWhatIsNotARegularFileOfASaneSize) {
 
 TEST(ReadFileBytesTest, ReadsUpToTheLimitAndFollowsLinksOnlyWhenAsked) {
   TempDir dir;
-  const std::string path = dir.Write("ten.mech", "0123456789");
+  const FileAt path = FileAt::ByPath(dir.Write("ten.mech", "0123456789"));
   EXPECT_EQ(ReadFileBytes(path, 10), "0123456789");
   EXPECT_THROW(ReadFileBytes(path, 9), ReadFailure);
-  ASSERT_EQ(symlink(path.c_str(), dir.PathOf("link.mech").c_str()), 0);
-  EXPECT_EQ(ReadFileBytes(dir.PathOf("link.mech"), 10, Links::kFollow), "0123456789");
-  EXPECT_THROW(ReadFileBytes(dir.PathOf("link.mech")), ReadFailure);
+  ASSERT_EQ(symlink(path.name(), dir.PathOf("link.mech").c_str()), 0);
+  const FileAt link = FileAt::ByPath(dir.PathOf("link.mech"));
+  EXPECT_EQ(ReadFileBytes(link, 10, Links::kFollow), "0123456789");
+  EXPECT_THROW(ReadFileBytes(link), ReadFailure);
 }
 
 // A file is read only while it is the file noted: rewritten, touched or
-// replaced, it is refused as changed; untouched, it reads whole.
+// replaced, before its read or while it is read, it is refused as changed;
+// untouched, it reads whole.
 TEST(ReadFileBytesTest, AnUnchangedFileOnly) {
   struct Case {
     const char* name;
@@ -171,29 +174,47 @@ TEST(ReadFileBytesTest, AnUnchangedFileOnly) {
        }},
       {"deleted", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }},
   };
-  for (const Case& c : cases) {
-    TempDir dir;
-    const std::string path = dir.Write("tempo.velt", "copy\r\n");
-    const std::optional<FileIdentity> noted = RegularFileIdentity(path);
-    ASSERT_TRUE(noted.has_value());
-    c.change(path);
-    if (std::string(c.name) == "unchanged") {
-      EXPECT_EQ(ReadUnchangedFile(path, *noted), "copy\r\n");
-      continue;
-    }
-    try {
-      ReadUnchangedFile(path, *noted);
-      ADD_FAILURE() << c.name << ": read";
-    } catch (const ReadFailure& failure) {
-      EXPECT_NE(failure.reason(), ReadFailure::Reason::kCannotRead) << c.name;
+  for (const bool during_read : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (during_read ? ", while read" : ", before the read"));
+      TempDir dir;
+      const FolderLock folder = FolderLock::Take(dir.folder());
+      const std::string path = dir.Write("tempo.velt", "copy\r\n");
+      const FileAt file = folder.At(path);
+      const std::optional<FileIdentity> noted = RegularFileIdentity(file);
+      ASSERT_TRUE(noted.has_value());
+      if (during_read) {
+        // Once the open file has been found unchanged, before a byte is read.
+        SetUnchangedReadHookForTesting([&](const std::string& seen) {
+          EXPECT_EQ(seen, path);
+          c.change(path);
+        });
+      } else {
+        c.change(path);
+      }
+      std::optional<std::string> read;
+      try {
+        read = ReadUnchangedFile(file, *noted);
+      } catch (const ReadFailure& failure) {
+        EXPECT_EQ(failure.reason(), during_read ? ReadFailure::Reason::kChanged
+                                                : failure.reason());
+        EXPECT_NE(failure.reason(), ReadFailure::Reason::kCannotRead);
+      }
+      SetUnchangedReadHookForTesting({});
+      if (std::string(c.name) == "unchanged") {
+        EXPECT_EQ(read, "copy\r\n");
+      } else {
+        EXPECT_FALSE(read.has_value()) << "read: " << *read;
+      }
     }
   }
 }
 
-// Nothing is written through a link at the name, nor into a pipe, a device or a
-// folder: the write is refused at once, naming the file, and what stood there
-// stays as it was; a dangling link creates nothing where it points.
-TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileStands) {
+// Nothing is written through a link at the name, nor into a pipe, a device, a
+// folder or a file with other names: the write is refused at once, naming the
+// file, and what stood there stays as it was; a dangling link creates nothing
+// where it points.
+TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileOfOneNameStands) {
   struct Case {
     const char* name;
     const char* kind;
@@ -202,31 +223,40 @@ TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileStands) {
                         {"dangling link", "a link"},
                         {"pipe", "a pipe"},
                         {"folder", "a folder"},
-                        {"device", "a device"}};
+                        {"device", "a device"},
+                        {"hard link", nullptr}};
   for (const TextWriter::Mode mode : {TextWriter::Mode::kOutput, TextWriter::Mode::kAppend}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
       TempDir dir;
       const testing::UsersFile users;
+      const FolderLock folder = FolderLock::Take(dir.folder());
       std::string path = dir.PathOf("plusm.int");
+      FileAt file = FileAt::ByPath("/dev/null");
       if (std::string(c.name) == "device") {
         path = "/dev/null";
       } else {
         ASSERT_TRUE(users.PutAt(path, c.name));
+        file = folder.At(path);
       }
-      const Standing before = WhatStandsAt(path);
+      const Standing before = WhatStandsAt(file);
       CreatedFiles created;
-      TextWriter writer(created, path, mode);
+      TextWriter writer(created, file, mode);
       writer.WriteLine("x");
       try {
         writer.Commit();
         ADD_FAILURE() << "written";
       } catch (const RunFailure& failure) {
-        EXPECT_EQ(std::string(failure.what()), "Veltrane writes only ordinary files, and " + path +
-                                                   " is " + c.kind + ", which was left as it is.");
+        EXPECT_EQ(std::string(failure.what()),
+                  c.kind != nullptr ? "Veltrane writes only ordinary files, and " + path + " is " +
+                                          c.kind + ", which was left as it is."
+                                    : "Veltrane does not write into a file with other names, "
+                                      "and " + path +
+                                          " has other names (hard links); it was left as it is.");
       }
-      EXPECT_EQ(WhatStandsAt(path), before);
+      EXPECT_EQ(WhatStandsAt(file), before);
       EXPECT_FALSE(created.Holds(path));
+      EXPECT_FALSE(writer.opened());
       EXPECT_TRUE(users.Untouched());
     }
   }
@@ -246,7 +276,7 @@ TEST(TextWriterTest, AnAppendStoppedPartWayLeavesTheFileAsItWas) {
     const struct rlimit limit = {just_above, just_above};
     setrlimit(RLIMIT_FSIZE, &limit);
     CreatedFiles created;
-    TextWriter summary(created, path, TextWriter::Mode::kAppend, FileKind::kKept);
+    TextWriter summary(created, FileAt::ByPath(path), TextWriter::Mode::kAppend, FileKind::kKept);
     for (int i = 0; i < 15; ++i) summary.WriteLine("a line of the record");
     try {
       summary.Commit();
@@ -261,9 +291,10 @@ TEST(TextWriterTest, AnAppendStoppedPartWayLeavesTheFileAsItWas) {
 
 TEST(TextWriterTest, FailuresThrowRunFailure) {
   TempDir dir;
-  EXPECT_THROW(ReadLines(dir.PathOf("missing.int")), RunFailure);
+  EXPECT_THROW(ReadLines(FileAt::ByPath(dir.PathOf("missing.int"))), RunFailure);
   CreatedFiles created;
-  TextWriter nowhere(created, dir.PathOf("no/such/folder.int"), TextWriter::Mode::kOutput);
+  TextWriter nowhere(created, FileAt::ByPath(dir.PathOf("no/such/folder.int")),
+                     TextWriter::Mode::kOutput);
   nowhere.WriteLine("x");
   EXPECT_THROW(nowhere.Commit(), RunFailure);
   EXPECT_FALSE(created.Holds(dir.PathOf("no/such/folder.int"))) << "a file never created";

@@ -55,7 +55,7 @@ Outcome WriteLines(const Lines& lines) {
   };
   {
     CreatedFiles created;
-    TextWriter out(created, dir.PathOf("variants.int"), TextWriter::Mode::kOutput);
+    TextWriter out(created, FileAt::ByPath(dir.PathOf("variants.int")), TextWriter::Mode::kOutput);
     outcome.capacity = WriteVariantRows(
         table, count, variants, out, window,
         [&] {
@@ -67,7 +67,7 @@ Outcome WriteLines(const Lines& lines) {
   }
   note_messages();
   outcome.file_written = dir.Exists("variants.int");
-  if (outcome.file_written) outcome.file = ReadLines(dir.PathOf("variants.int"));
+  if (outcome.file_written) outcome.file = SplitLines(dir.Read("variants.int"));
   return outcome;
 }
 

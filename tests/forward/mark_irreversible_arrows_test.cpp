@@ -36,12 +36,14 @@ TEST(MarkIrreversibleArrowsTest, CopiesEveryLineWithCrLf) {
   // Mixed line ends, an empty line inside and a last line without a line end.
   dir.Write("list.int", "A=>B 1 0 0\r\nDUP\n\rC<=>D 1 0 0\r\n\r\nE+F=>G");
   const std::vector<std::string> want = {"A|=>B 1 0 0", "DUP", "", "C<=>D 1 0 0", "", "E+F|=>G"};
-  EXPECT_EQ(MarkIrreversibleArrows(created, dir.PathOf("list.int"), dir.PathOf("a.int")), want);
+  const FolderLock folder = FolderLock::Take(dir.folder());
+  const auto at = [&](const char* name) { return folder.At(dir.PathOf(name)); };
+  EXPECT_EQ(MarkIrreversibleArrows(created, at("list.int"), at("a.int")), want);
   EXPECT_EQ(dir.Read("a.int"), Crlf(want));
 
   dir.Write("empty.int", "");
   EXPECT_TRUE(
-      MarkIrreversibleArrows(created, dir.PathOf("empty.int"), dir.PathOf("b.int")).empty());
+      MarkIrreversibleArrows(created, at("empty.int"), at("b.int")).empty());
   EXPECT_TRUE(dir.Exists("b.int"));
   EXPECT_EQ(dir.Read("b.int"), "");
 }

@@ -10,7 +10,7 @@
 namespace veltrane::testing {
 
 // An engine in the middle of a run: a pending run whose working folder is a
-// fresh temporary folder, with the paths of the work files that the stages
+// fresh temporary folder, held as a run holds it, with the paths of the work files that the stages
 // before the reordered matching would have set. A test writes those files.
 struct StageFixture {
   TempDir dir;
@@ -21,6 +21,7 @@ struct StageFixture {
   StageFixture() {
     ModPubVar& s = engine.state();
     s.WorkFolder = dir.folder();
+    engine.HoldRunFolder(FolderLock::Take(dir.folder()));
     s.RunPending = 1;
     s.ComcomPath = dir.PathOf("comcom.int");
     s.R1an2aPath = dir.PathOf("r1an2a.int");

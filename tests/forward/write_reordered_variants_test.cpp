@@ -29,6 +29,7 @@ class VariantStagesTest : public ::testing::Test {
     ModPubVar& s = engine_.state();
     engine_.Form_Load();
     s.WorkFolder = dir_.folder();
+    engine_.HoldRunFolder(FolderLock::Take(dir_.folder()));
     s.RunPending = 1;
     s.React1an2Path = dir_.Write("react1an2.int", Crlf(react1an2));
     s.React2an1Path = dir_.Write("react2an1.int", Crlf(react2an1));

@@ -14,7 +14,8 @@ TEST(NotInListTest, RowsRestoredAndCountedHeadingsNever) {
   TempDir dir;
   CreatedFiles created;
   const std::string path = dir.PathOf("r1anr2.int");
-  const NotInListCounts counts = WriteNotInList(created, path, "In a=>b.mech & not in c.mech", 5,
+  const NotInListCounts counts =
+      WriteNotInList(created, FileAt::ByPath(path), "In a=>b.mech & not in c.mech", 5,
                                                 {
                                                     "H+O2+(M)|=>HO2+(M) 4.65E+12 0.44 0.0",
                                                     "DUP",

@@ -231,6 +231,7 @@ TEST(FinishRunTest, OutputFolderCutAtFiftyCharacters) {
     for (const std::string& ch : characters) folder += ch;
     std::filesystem::create_directory(folder);
     f.state().WorkFolder = folder;
+    f.engine.HoldRunFolder(FolderLock::Take(folder));
     FinishRun(f.engine);
 
     std::string shown;

@@ -231,7 +231,8 @@ TEST(ReportNamesTest, NamesThatHarmNothingPass) {
   std::array<std::string, 6> names = CurrentReportNames(p.window);
   EXPECT_EQ(names, (std::array<std::string, 6>{"elemspec.txt", "plusm.txt", "reactions.txt",
                                                "reactions2.txt", "common.txt", "comreac.txt"}));
-  EXPECT_EQ(ReportNameRefusal(p.engine.state(), names), std::nullopt);
+  const FolderLock folder = FolderLock::Take(p.dir.folder());
+  EXPECT_EQ(ReportNameRefusal(p.engine.state(), folder, names), std::nullopt);
   // Names that merely resemble a work file, a folder or the summary file, a
   // name of the longest length the folder allows, and the first box empty:
   // its fallback name differs from the other reports'.
@@ -239,7 +240,7 @@ TEST(ReportNamesTest, NamesThatHarmNothingPass) {
       static_cast<std::size_t>(pathconf(p.dir.folder().c_str(), _PC_NAME_MAX));
   names = {"elements.txt", "..plusm.txt", "comcom.int.txt",
            "summary.txt",  "notes.int",   std::string(longest, ' ')};
-  EXPECT_EQ(ReportNameRefusal(p.engine.state(), names), std::nullopt);
+  EXPECT_EQ(ReportNameRefusal(p.engine.state(), folder, names), std::nullopt);
 }
 
 }  // namespace

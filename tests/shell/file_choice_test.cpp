@@ -250,7 +250,7 @@ TEST_F(FileChoiceTest, AWorkingCopyIsNeverWrittenThroughALinkOrIntoAPipe) {
     EXPECT_TRUE(engine_.state().WorkCopyPath2.empty());
     EXPECT_EQ(window_.label(Label::SecondLbl), "");
     EXPECT_EQ(window_.messages().size(), shown);
-    EXPECT_EQ(WhatStandsAt(copy), kind == "pipe" ? Standing::kPipe : Standing::kLink);
+    EXPECT_EQ(WhatStandsAt(FileAt::ByPath(copy)), kind == "pipe" ? Standing::kPipe : Standing::kLink);
     EXPECT_TRUE(users.Untouched());
   }
 }

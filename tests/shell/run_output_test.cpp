@@ -184,7 +184,7 @@ TEST(RunOutputTest, ALinkOrAPipePutAtAFileOfTheRunEndsIt) {
     EXPECT_EQ(c.window.messages()[0].title, "Error");
     EXPECT_EQ(c.window.messages()[1].title, "Error");
     EXPECT_EQ(c.engine.state().RunPending, 0);
-    EXPECT_EQ(WhatStandsAt(path), kind == "pipe" ? Standing::kPipe : Standing::kLink);
+    EXPECT_EQ(WhatStandsAt(FileAt::ByPath(path)), kind == "pipe" ? Standing::kPipe : Standing::kLink);
     EXPECT_TRUE(users.Untouched());
     std::vector<std::string> left;
     for (const std::string& name : c.dir.Files()) {

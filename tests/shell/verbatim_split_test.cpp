@@ -19,6 +19,7 @@ class VerbatimSplitTest : public EngineTest {
     Choose(1, dir_.Write("one.mech", Mechanism({"H"}, {"H2"}, reactions1)));
     Choose(2, dir_.Write("two.mech", Mechanism({"H"}, {"H2"}, reactions2)));
     ModPubVar& s = engine_.state();
+    engine_.HoldRunFolder(FolderLock::Take(dir_.folder()));
     s.RunPending = 1;
     s.Reactions1Path = dir_.PathOf("reactions1.int");
     s.Reactions2Path = dir_.PathOf("reactions2.int");

@@ -54,6 +54,7 @@ UsersFile::UsersFile() { dir_.Write("notes.txt", kUsersNotes); }
 bool UsersFile::PutAt(const std::string& path, const std::string& kind) const {
   if (kind == "link") return symlink(dir_.PathOf("notes.txt").c_str(), path.c_str()) == 0;
   if (kind == "dangling link") return symlink(dir_.PathOf("new.txt").c_str(), path.c_str()) == 0;
+  if (kind == "hard link") return link(dir_.PathOf("notes.txt").c_str(), path.c_str()) == 0;
   if (kind == "pipe") return mkfifo(path.c_str(), 0600) == 0;
   if (kind == "folder") return mkdir(path.c_str(), 0700) == 0;
   return false;

@@ -30,11 +30,12 @@ class TempDir {
 
 // A file of the user's, alone in a folder of its own, and what another
 // program might put where a file of the program goes: a link to that file, a
-// dangling link into its folder, a pipe or a folder.
+// dangling link into its folder, another name of that file (a hard link), a
+// pipe or a folder.
 class UsersFile {
  public:
   UsersFile();
-  // Puts `kind` ("link", "dangling link", "pipe" or "folder") at `path`;
+  // Puts `kind` ("link", "dangling link", "hard link", "pipe" or "folder") at `path`;
   // false when it cannot be put there.
   bool PutAt(const std::string& path, const std::string& kind) const;
   // True when the user's file keeps its bytes and nothing appeared beside it
