@@ -126,7 +126,8 @@ class ChosenPair {
   Engine& engine() { return engine_; }
 
   std::int64_t LinesOf(std::string_view name) const {
-    return static_cast<std::int64_t>(ReadLines(FileAt::ByPath(dir_.PathOf(std::string(name)))).size());
+    return static_cast<std::int64_t>(
+        ReadLines(FileAt::ByPath(dir_.PathOf(std::string(name)))).size());
   }
 
   // Bytes of the six reports the last run wrote.

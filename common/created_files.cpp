@@ -33,13 +33,14 @@ std::optional<FileIdentity> CreatedFiles::NotedIdentity(const std::string& path)
 namespace {
 
 // Deletes the regular file at `path` through its own folder, opened by its
-// path once, while it is the file `expected` describes when that is given.
-void DeleteInItsFolder(const std::string& path, const std::optional<FileIdentity>& expected) {
+// path once, while it is still the file `expected` describes when that is given.
+void DeleteInItsFolder(const std::string& path, const std::optional<FileIdentity>& expected,
+                       StillThe still) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return;
   const Descriptor folder = OpenFolderToReach(path.substr(0, slash + 1));
   if (!folder.valid()) return;
-  DeleteRegularFile(FileAt(folder.get(), path.substr(slash + 1), path), expected);
+  DeleteRegularFile(FileAt(folder.get(), path.substr(slash + 1), path), expected, still);
 }
 
 }  // namespace
@@ -48,16 +49,18 @@ void CreatedFiles::DeleteWhere(const FolderLock* held, bool include_copies) {
   std::vector<Entry> kept;
   for (const Entry& e : entries_) {
     if (e.kind == FileKind::kWorkFile) {
-      // A run writes its work files only in the folder it holds.
+      // A run writes its work files only in the folder it holds. A work file
+      // goes while it is the file the program wrote there: another file put
+      // at its name since (another name of a user's file) stays.
       const FileAt file = held != nullptr ? held->Reach(e.path) : FileAt::ByPath(e.path);
       if (file.folder() != AT_FDCWD) {
-        DeleteRegularFile(file);
+        DeleteRegularFile(file, e.identity, StillThe::kSameFile);
       } else {
-        DeleteInItsFolder(e.path, std::nullopt);
+        DeleteInItsFolder(e.path, e.identity, StillThe::kSameFile);
       }
     } else if (include_copies) {
       // A copy never noted as written whole is not known to be this program's.
-      if (e.identity) DeleteInItsFolder(e.path, e.identity);
+      if (e.identity) DeleteInItsFolder(e.path, e.identity, StillThe::kUnchangedFile);
     } else {
       kept.push_back(e);
     }

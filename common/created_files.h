@@ -31,13 +31,14 @@ class CreatedFiles {
   // Notes that the program has just created or written `path`. A kKept file is
   // not noted.
   void Note(const std::string& path, FileKind kind);
-  // Notes what a noted file is once the program has written and closed it.
+  // Notes what a noted file is once the program has written it.
   void NoteIdentity(const std::string& path, const FileIdentity& identity);
   // The identity noted for `path`, if any.
   std::optional<FileIdentity> NotedIdentity(const std::string& path) const;
-  // Deletes the noted work files that are still regular files, through the
-  // run's held `folder` (where a run writes them all), and forgets them; the
-  // working copies stay noted.
+  // Deletes the noted work files that are still the regular files the program
+  // wrote (or, with no identity noted, any regular file at their names),
+  // through the run's held `folder`, where a run writes them all, and forgets
+  // them; the working copies stay noted.
   void DeleteWorkFiles(const FolderLock& folder);
   // Deletes the noted work files, and the working copies that are still the
   // files noted by NoteIdentity (another program may have written its own

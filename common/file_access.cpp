@@ -199,8 +199,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 namespace {
 
 bool OpensAsRegular(const FileAt& file, int access) {
-  Descriptor fd(
-      ::openat(file.folder(), file.name(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  Descriptor fd(::openat(file.folder(), file.name(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   struct stat info {};
   return fd.valid() && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode);
 }
@@ -229,10 +228,14 @@ std::optional<char> LastByte(const FileAt& file) {
   return last;
 }
 
-void DeleteRegularFile(const FileAt& file, const std::optional<FileIdentity>& expected) {
+void DeleteRegularFile(const FileAt& file, const std::optional<FileIdentity>& expected,
+                       StillThe still) {
   struct stat info {};
   if (!LookAt(file, info) || !S_ISREG(info.st_mode)) return;
-  if (expected && IdentityOf(info) != *expected) return;
+  if (expected) {
+    const FileIdentity now = IdentityOf(info);
+    if (still == StillThe::kSameFile ? !now.SameFileAs(*expected) : now != *expected) return;
+  }
   ::unlinkat(file.folder(), file.name(), 0);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-
-#include <fcntl.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +77,10 @@ struct FileIdentity {
   std::int64_t modified_ns = 0;
   std::int64_t changed_ns = 0;
   bool operator==(const FileIdentity&) const = default;
+  // True when both describe one file, whatever was written to it since.
+  bool SameFileAs(const FileIdentity& other) const {
+    return device == other.device && inode == other.inode;
+  }
 };
 FileIdentity IdentityOf(const struct stat& info);
 // The identity of the regular file at the name itself (not through a link);
@@ -159,10 +162,14 @@ std::size_t LongestFileName(int folder);
 // when it is empty or missing. Throws ReadFailure.
 std::optional<char> LastByte(const FileAt& file);
 
+// How much of a noted identity a file must still have to be deleted: the
+// same file (its name may have been written since), or the same file unchanged.
+enum class StillThe { kSameFile, kUnchangedFile };
 // Deletes the regular file at the name (never a folder, nor what a link points
-// to), and only while it is the file `expected` describes when that is given;
-// a missing file or a failure is passed over.
-void DeleteRegularFile(const FileAt& file, const std::optional<FileIdentity>& expected = {});
+// to), and only while it is still the file `expected` describes when that is
+// given; a missing file or a failure is passed over.
+void DeleteRegularFile(const FileAt& file, const std::optional<FileIdentity>& expected = {},
+                       StillThe still = StillThe::kUnchangedFile);
 
 // Opens the folder at `path` (links in the path followed) only to reach the
 // files in it by name: nothing is read or locked through it, so a folder that

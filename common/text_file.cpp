@@ -134,7 +134,10 @@ void TextWriter::WriteOut() {
     }
   }
   struct stat info {};
-  if (::fstat(fd.get(), &info) == 0) identity_ = IdentityOf(info);
+  if (::fstat(fd.get(), &info) == 0) {
+    identity_ = IdentityOf(info);
+    created_.NoteIdentity(file_.path(), *identity_);
+  }
   if (!written) throw CannotWrite(file_.path());
   if (!fd.Close()) throw CannotWrite(file_.path());
 }

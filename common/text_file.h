@@ -64,7 +64,7 @@ std::vector<std::string> ReadWorkFileLines(const FolderLock& folder, const std::
 // writer that is destroyed uncommitted writes nothing. An append is whole or
 // not at all: when part of it cannot be written, the file is cut back to the
 // size it had. The file is noted in `created` as `kind` once it is opened for
-// writing. Not copyable.
+// writing, and what it is once written (its identity) with it. Not copyable.
 class TextWriter {
  public:
   enum class Mode { kOutput, kAppend };

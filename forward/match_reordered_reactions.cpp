@@ -18,7 +18,8 @@ bool MatchHalf(RunContext& engine, const std::vector<std::string>& outer,
                const std::function<void(const std::string&)>& on_match) {
   const std::string inner_text = ReadFileBytes(engine.RunFile(inner_path));
   engine.MSFlexGrid2().Clear();
-  TextWriter residue(engine.created_files(), engine.RunFile(residue_path), TextWriter::Mode::kOutput);
+  TextWriter residue(engine.created_files(), engine.RunFile(residue_path),
+                     TextWriter::Mode::kOutput);
   const bool looked_up =
       MatchAgainstWritings(engine.MSFlexGrid1(), outer, inner_text, residue, on_match);
   residue.Commit();
@@ -39,7 +40,8 @@ StageResult MatchReorderedReactions(RunContext& engine) {
 
   // Second half: the first mechanism against the second one's writings.
   s.R1an2cPath = s.WorkFolder + std::string(work_file::kR1an2c);
-  TextWriter common(engine.created_files(), engine.RunFile(s.ComcomPath), TextWriter::Mode::kAppend);
+  TextWriter common(engine.created_files(), engine.RunFile(s.ComcomPath),
+                    TextWriter::Mode::kAppend);
   const bool looked_up =
       MatchHalf(engine, ReadLines(engine.RunFile(s.R1an2aPath)), s.R2an1bPath, s.R1an2cPath,
                 [&common](const std::string& line) { common.WriteLine("(#)" + CommonLine(line)); });
@@ -48,7 +50,8 @@ StageResult MatchReorderedReactions(RunContext& engine) {
     engine.window().SetProgressValue(50);
   }
 
-  s.CommonReactionCount = static_cast<std::int32_t>(CountReactionLines(ReadLines(engine.RunFile(s.ComcomPath))));
+  s.CommonReactionCount =
+      static_cast<std::int32_t>(CountReactionLines(ReadLines(engine.RunFile(s.ComcomPath))));
   return StageResult::kContinue;
 }
 

@@ -36,12 +36,10 @@ StageResult WriteReorderedVariantsFirst(RunContext& engine) {
 
   s.R1an2aPath = WorkFilePath(s, work_file::kR1an2a);
   s.R2an1aPath = WorkFilePath(s, work_file::kR2an1a);
-  const std::vector<std::string> lines1 =
-      MarkIrreversibleArrows(engine.created_files(), engine.RunFile(s.React1an2Path),
-                             engine.RunFile(s.R1an2aPath));
-  const std::vector<std::string> lines2 =
-      MarkIrreversibleArrows(engine.created_files(), engine.RunFile(s.React2an1Path),
-                             engine.RunFile(s.R2an1aPath));
+  const std::vector<std::string> lines1 = MarkIrreversibleArrows(
+      engine.created_files(), engine.RunFile(s.React1an2Path), engine.RunFile(s.R1an2aPath));
+  const std::vector<std::string> lines2 = MarkIrreversibleArrows(
+      engine.created_files(), engine.RunFile(s.React2an1Path), engine.RunFile(s.R2an1aPath));
   s.LineCount1 = static_cast<std::int32_t>(lines1.size());
   s.LineCount2 = static_cast<std::int32_t>(lines2.size());
 

@@ -22,7 +22,8 @@ StageResult ApplyRateTolerance(RunContext& context) {
       MarkIdenticalPairs(table, s.CommonPairCount, ToleranceLimit(percentage_text));
 
   s.ComreacPath = s.WorkFolder + std::string(work_file::kComreac);
-  TextWriter comreac(context.created_files(), context.RunFile(s.ComreacPath), TextWriter::Mode::kOutput);
+  TextWriter comreac(context.created_files(), context.RunFile(s.ComreacPath),
+                     TextWriter::Mode::kOutput);
   comreac.WriteLine(s.MechanismName1 + " vs " + s.MechanismName2);
   comreac.WriteLine(RateComparisonHeader(s.TemperatureT1, s.TemperatureT2));
   std::int64_t different = 0;
@@ -34,7 +35,8 @@ StageResult ApplyRateTolerance(RunContext& context) {
   comreac.Commit();
   s.DifferentRateCount = CountText(different);
 
-  TextWriter comcom(context.created_files(), context.RunFile(s.ComcomPath), TextWriter::Mode::kAppend);
+  TextWriter comcom(context.created_files(), context.RunFile(s.ComcomPath),
+                    TextWriter::Mode::kAppend);
   AppendOpposedSection(comcom, ReadOpposedList(context), 75);
   RemoveIdenticalPairs(context, comcom, identical, percentage_text);
   comcom.Commit();

@@ -19,10 +19,9 @@ void WriteFinalList(RunContext& context, const std::string& residue_path, std::s
                     std::string& duplicates) {
   const ModPubVar& s = context.state();
   path = s.WorkFolder + std::string(file_name);
-  const NotInListCounts counts =
-      WriteNotInList(context.created_files(), context.RunFile(path),
-                     "In " + own_name + "& not in " + other_name, kListStars,
-                     ReadLines(context.RunFile(residue_path)));
+  const NotInListCounts counts = WriteNotInList(
+      context.created_files(), context.RunFile(path), "In " + own_name + "& not in " + other_name,
+      kListStars, ReadLines(context.RunFile(residue_path)));
   reactions = CountText(counts.reactions);
   duplicates = CountText(counts.duplicates);
 }
@@ -35,12 +34,14 @@ void ListWithoutToleranceTest(RunContext& context, const std::vector<std::string
   context.MSFlexGrid2().Clear();
 
   s.ComreacPath = s.WorkFolder + std::string(work_file::kComreac);
-  TextWriter comreac(context.created_files(), context.RunFile(s.ComreacPath), TextWriter::Mode::kOutput);
+  TextWriter comreac(context.created_files(), context.RunFile(s.ComreacPath),
+                     TextWriter::Mode::kOutput);
   comreac.WriteLine(s.MechanismName1 + " vs " + s.MechanismName2);
   comreac.WriteLine("Reactions that appear in both mechanisms");
   comreac.WriteLine("but with different rate constants expressions");
   comreac.WriteLine(std::string(45, '*'));
-  TextWriter comcom(context.created_files(), context.RunFile(s.ComcomPath), TextWriter::Mode::kAppend);
+  TextWriter comcom(context.created_files(), context.RunFile(s.ComcomPath),
+                    TextWriter::Mode::kAppend);
   std::int64_t different = 0;
   for (const std::string& pair : pairs) {
     const std::string line = PairListLine(pair);

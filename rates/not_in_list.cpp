@@ -6,9 +6,8 @@
 
 namespace veltrane {
 
-NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file,
-                               const std::string& title, int stars,
-                               const std::vector<std::string>& rows) {
+NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file, const std::string& title,
+                               int stars, const std::vector<std::string>& rows) {
   NotInListCounts counts;
   TextWriter list(created, file, TextWriter::Mode::kOutput);
   list.WriteLine(title);

@@ -20,8 +20,7 @@ struct NotInListCounts {
 // mechanism's notation (RestoreReactionNotation). Only the rows are counted,
 // so a file name in the title that holds "=>" or begins a heading with "DUP"
 // adds nothing. Throws RunFailure.
-NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file,
-                               const std::string& title, int stars,
-                               const std::vector<std::string>& rows);
+NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file, const std::string& title,
+                               int stars, const std::vector<std::string>& rows);
 
 }  // namespace veltrane

@@ -29,7 +29,8 @@ void EvaluateRatesOfPairs(RunContext& context, const std::vector<std::string>& p
   const std::optional<double> gas_constant = GasConstant(s.EaUnit);
   if (!gas_constant) throw RunFailure(std::string(msg::kNoEnergyUnit));
 
-  TextWriter comcom(context.created_files(), context.RunFile(s.ComcomPath), TextWriter::Mode::kAppend);
+  TextWriter comcom(context.created_files(), context.RunFile(s.ComcomPath),
+                    TextWriter::Mode::kAppend);
   comcom.WriteLine(CountText(CountReactionLines(pairs)) +
                    " Reactions that appear in both mechanisms");
   comcom.WriteLine("but with different rate constants expressions");

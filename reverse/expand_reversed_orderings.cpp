@@ -24,7 +24,8 @@ StageResult WriteReversedOrderings(RunContext& engine, std::int64_t line_count,
   std::optional<TextWriter> trace_file;
   if (trace) {
     s.ErreurPath = s.WorkFolder + std::string(work_file::kErreur);
-    trace_file.emplace(engine.created_files(), engine.RunFile(s.ErreurPath), TextWriter::Mode::kOutput);
+    trace_file.emplace(engine.created_files(), engine.RunFile(s.ErreurPath),
+                       TextWriter::Mode::kOutput);
     options.on_row = [&trace_file](std::int64_t row, std::int64_t next_variant_row) {
       trace_file->WriteLine(TraceLine(row, next_variant_row));
     };

@@ -20,9 +20,10 @@ bool MatchPass(RunContext& engine, const std::string& outer_path, const std::str
   HandedOverFiles& handed = engine.handed_over();
   const std::vector<std::string> outer = SplitLines(handed.Text(engine.RunFile(outer_path)));
   engine.MSFlexGrid2().Clear();
-  TextWriter residue(engine.created_files(), engine.RunFile(residue_path), TextWriter::Mode::kOutput);
-  const bool looked_up = MatchAgainstWritings(engine.MSFlexGrid1(), outer,
-                                              handed.Text(engine.RunFile(writings_path)), residue, on_match);
+  TextWriter residue(engine.created_files(), engine.RunFile(residue_path),
+                     TextWriter::Mode::kOutput);
+  const bool looked_up = MatchAgainstWritings(
+      engine.MSFlexGrid1(), outer, handed.Text(engine.RunFile(writings_path)), residue, on_match);
   handed.CommitAndKeep(residue);
   return looked_up;
 }

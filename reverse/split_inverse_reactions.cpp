@@ -11,7 +11,8 @@ namespace veltrane {
 void SplitInverseReactions(RunContext& engine, const std::string& list_path,
                            std::int64_t line_count) {
   WorkTable& table = engine.MSFlexGrid1();
-  const std::vector<std::string_view> lines = SplitLineViews(engine.handed_over().Text(engine.RunFile(list_path)));
+  const std::vector<std::string_view> lines =
+      SplitLineViews(engine.handed_over().Text(engine.RunFile(list_path)));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     table.Set(static_cast<std::int64_t>(i) + 1, 1, std::string(lines[i]));
   }

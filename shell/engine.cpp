@@ -118,8 +118,7 @@ void Engine::ChooseMechanism(int n) {
       if (!lock.held()) return;
       try {
         const FileAt copy = lock.At(new_copy);
-        TextWriter writer(created_files(), copy, TextWriter::Mode::kOutput,
-                          FileKind::kWorkingCopy);
+        TextWriter writer(created_files(), copy, TextWriter::Mode::kOutput, FileKind::kWorkingCopy);
         for (const std::string& line : lines) writer.WriteLine(line);
         try {
           writer.Commit();
@@ -128,11 +127,10 @@ void Engine::ChooseMechanism(int n) {
           if (writer.opened()) DeleteRegularFile(copy, writer.identity());
           return;
         }
-        // What the copy is once written, seen on the descriptor it was
-        // written through, so that a run compares only this copy and Quit
-        // deletes only this copy.
+        // The writer noted what the copy is once written, seen on the
+        // descriptor it was written through, so that a run compares only this
+        // copy and Quit deletes only this copy.
         if (!writer.identity()) return;
-        created_files().NoteIdentity(new_copy, *writer.identity());
       } catch (const RunFailure&) {
         return;
       }

@@ -146,14 +146,14 @@ void StartRun(RunContext& engine, const std::string& copy1, const std::string& c
                   s.ElementsOnlyIn1, s.ElementsOnlyIn2);
 
   const std::vector<std::string> species1 =
-      RewriteItemList(engine.created_files(), engine.RunFile(s.Species1Path), blocks1.species,
-                      true, s.SpeciesCount1);
+      RewriteItemList(engine.created_files(), engine.RunFile(s.Species1Path), blocks1.species, true,
+                      s.SpeciesCount1);
   const std::vector<std::string> species2 =
-      RewriteItemList(engine.created_files(), engine.RunFile(s.Species2Path), blocks2.species,
-                      true, s.SpeciesCount2);
+      RewriteItemList(engine.created_files(), engine.RunFile(s.Species2Path), blocks2.species, true,
+                      s.SpeciesCount2);
   s.SpeciesPath = WorkFilePath(s, work_file::kSpecies);
-  WriteDifference(engine.created_files(), engine.RunFile(s.SpeciesPath), species1, species2, s, s.SpeciesOnlyIn1,
-                  s.SpeciesOnlyIn2);
+  WriteDifference(engine.created_files(), engine.RunFile(s.SpeciesPath), species1, species2, s,
+                  s.SpeciesOnlyIn1, s.SpeciesOnlyIn2);
 
   engine.MSFlexGrid1().Clear();
   engine.MSFlexGrid2().Clear();

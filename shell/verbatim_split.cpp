@@ -47,7 +47,8 @@ StageResult SplitIdenticalReactions(RunContext& engine) {
   // First pass: the second list against the first; matches are written from
   // the first mechanism's side in the second pass.
   LoadLineList(table, list2);
-  TextWriter residue2(engine.created_files(), engine.RunFile(s.React2an1Path), TextWriter::Mode::kOutput);
+  TextWriter residue2(engine.created_files(), engine.RunFile(s.React2an1Path),
+                      TextWriter::Mode::kOutput);
   MatchWholeLines(list2, table, InnerList(list1), residue2, nullptr);
   residue2.Commit();
   table.Clear();
@@ -55,8 +56,10 @@ StageResult SplitIdenticalReactions(RunContext& engine) {
 
   // Second pass: the first list against the second, matches to the common list.
   LoadLineList(table, list1);
-  TextWriter residue1(engine.created_files(), engine.RunFile(s.React1an2Path), TextWriter::Mode::kOutput);
-  TextWriter common(engine.created_files(), engine.RunFile(s.ComcomPath), TextWriter::Mode::kOutput);
+  TextWriter residue1(engine.created_files(), engine.RunFile(s.React1an2Path),
+                      TextWriter::Mode::kOutput);
+  TextWriter common(engine.created_files(), engine.RunFile(s.ComcomPath),
+                    TextWriter::Mode::kOutput);
   MatchWholeLines(list1, table, InnerList(list2), residue1,
                   [&common](const std::string& line) { common.WriteLine(CommonLine(line)); });
   common.Commit();

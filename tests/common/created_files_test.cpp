@@ -1,9 +1,11 @@
 #include "common/created_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
+#include "common/text_file.h"
 #include "tests/support/test_files.h"
 
 namespace veltrane {
@@ -31,6 +33,35 @@ TEST(CreatedFilesTest, DeletesExactlyTheNotedFilesByKind) {
   dir.Write("r1an2a.int", "now the user's");
   created.DeleteAll();
   EXPECT_EQ(dir.Files(), (std::vector<std::string>{"common.txt", "r1an2a.int", "r2an1a.int"}));
+}
+
+// The work files of a run go from the folder the run holds, whatever now
+// stands at its path, and only while each is the file the program wrote: a
+// user's file put at a work file's name since, as another of its names, stays.
+TEST(CreatedFilesTest, DeletesWorkFilesThroughTheHeldFolderWhileTheyAreTheProgramsOwn) {
+  TempDir dir;
+  TempDir users;
+  const std::string folder = dir.PathOf("run/");
+  fs::create_directory(folder);
+  const FolderLock lock = FolderLock::Take(folder);
+  CreatedFiles created;
+  for (const char* name : {"species.int", "comcom.int"}) {
+    WriteLinesFile(created, lock.At(folder + name), {"the run's"});
+  }
+  const std::string mine = users.Write("mine.mech", "the user's");
+  ASSERT_EQ(unlink((folder + "comcom.int").c_str()), 0);
+  ASSERT_EQ(link(mine.c_str(), (folder + "comcom.int").c_str()), 0);
+  // The folder renamed, and a folder of the user's own put at its name.
+  fs::rename(folder, dir.PathOf("moved"));
+  fs::create_directory_symlink(users.folder(), dir.PathOf("run"));
+  users.Write("species.int", "the user's");
+
+  created.DeleteWorkFiles(lock);
+  EXPECT_EQ(users.Files(), (std::vector<std::string>{"mine.mech", "species.int"}));
+  EXPECT_EQ(users.Read("species.int"), "the user's");
+  EXPECT_FALSE(fs::exists(dir.PathOf("moved/species.int")));
+  EXPECT_EQ(testing::ReadBytes(dir.PathOf("moved/comcom.int")), "the user's");
+  EXPECT_FALSE(created.Holds(folder + "species.int")) << "forgotten once deleted";
 }
 
 TEST(CreatedFilesTest, NeverDeletesAFolderOrThroughALink) {

@@ -196,8 +196,7 @@ TEST(ReadFileBytesTest, AnUnchangedFileOnly) {
       try {
         read = ReadUnchangedFile(file, *noted);
       } catch (const ReadFailure& failure) {
-        EXPECT_EQ(failure.reason(), during_read ? ReadFailure::Reason::kChanged
-                                                : failure.reason());
+        EXPECT_EQ(failure.reason(), during_read ? ReadFailure::Reason::kChanged : failure.reason());
         EXPECT_NE(failure.reason(), ReadFailure::Reason::kCannotRead);
       }
       SetUnchangedReadHookForTesting({});
@@ -219,12 +218,9 @@ TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileOfOneNameStands) {
     const char* name;
     const char* kind;
   };
-  const Case cases[] = {{"link", "a link"},
-                        {"dangling link", "a link"},
-                        {"pipe", "a pipe"},
-                        {"folder", "a folder"},
-                        {"device", "a device"},
-                        {"hard link", nullptr}};
+  const Case cases[] = {{"link", "a link"},     {"dangling link", "a link"},
+                        {"pipe", "a pipe"},     {"folder", "a folder"},
+                        {"device", "a device"}, {"hard link", nullptr}};
   for (const TextWriter::Mode mode : {TextWriter::Mode::kOutput, TextWriter::Mode::kAppend}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
@@ -248,11 +244,12 @@ TEST(TextWriterTest, WritesOnlyWhereNothingOrAnOrdinaryFileOfOneNameStands) {
         ADD_FAILURE() << "written";
       } catch (const RunFailure& failure) {
         EXPECT_EQ(std::string(failure.what()),
-                  c.kind != nullptr ? "Veltrane writes only ordinary files, and " + path + " is " +
-                                          c.kind + ", which was left as it is."
-                                    : "Veltrane does not write into a file with other names, "
-                                      "and " + path +
-                                          " has other names (hard links); it was left as it is.");
+                  c.kind != nullptr
+                      ? "Veltrane writes only ordinary files, and " + path + " is " + c.kind +
+                            ", which was left as it is."
+                      : "Veltrane does not write into a file with other names, "
+                        "and " +
+                            path + " has other names (hard links); it was left as it is.");
       }
       EXPECT_EQ(WhatStandsAt(file), before);
       EXPECT_FALSE(created.Holds(path));

@@ -42,8 +42,7 @@ TEST(MarkIrreversibleArrowsTest, CopiesEveryLineWithCrLf) {
   EXPECT_EQ(dir.Read("a.int"), Crlf(want));
 
   dir.Write("empty.int", "");
-  EXPECT_TRUE(
-      MarkIrreversibleArrows(created, at("empty.int"), at("b.int")).empty());
+  EXPECT_TRUE(MarkIrreversibleArrows(created, at("empty.int"), at("b.int")).empty());
   EXPECT_TRUE(dir.Exists("b.int"));
   EXPECT_EQ(dir.Read("b.int"), "");
 }

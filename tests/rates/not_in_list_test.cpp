@@ -16,15 +16,15 @@ TEST(NotInListTest, RowsRestoredAndCountedHeadingsNever) {
   const std::string path = dir.PathOf("r1anr2.int");
   const NotInListCounts counts =
       WriteNotInList(created, FileAt::ByPath(path), "In a=>b.mech & not in c.mech", 5,
-                                                {
-                                                    "H+O2+(M)|=>HO2+(M) 4.65E+12 0.44 0.0",
-                                                    "DUP",
-                                                    "",
-                                                    " DUP",
-                                                    "C3H6;1/ 2.0/",
-                                                    "DUPLICATE",
-                                                    "A<=>B 1 0 0",
-                                                });
+                     {
+                         "H+O2+(M)|=>HO2+(M) 4.65E+12 0.44 0.0",
+                         "DUP",
+                         "",
+                         " DUP",
+                         "C3H6;1/ 2.0/",
+                         "DUPLICATE",
+                         "A<=>B 1 0 0",
+                     });
   EXPECT_EQ(dir.Read("r1anr2.int"), Crlf({
                                         "In a=>b.mech & not in c.mech",
                                         "*****",

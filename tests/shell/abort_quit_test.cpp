@@ -26,6 +26,7 @@ TEST_F(AbortQuitTest, AbortActsOnlyWhileARunIsPendingAndOnce) {
   EXPECT_TRUE(window_.messages().empty());
 
   engine_.state().RunPending = 1;
+  engine_.HoldRunFolder(FolderLock::Take(dir_.folder()));
   // The run wrote every work file but r2anr1xxx.int, which is the user's own.
   for (std::string_view name : work_file::kAll) {
     const std::string path = dir_.Write(std::string(name), "x\r\n");

@@ -14,12 +14,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <utility>
 
 #include "common/file_access.h"
 #include "common/messages.h"
+#include "common/text_file.h"
 #include "tests/support/engine_fixture.h"
 
 namespace veltrane {
@@ -146,15 +149,16 @@ TEST(RunOutputTest, TwoComparisonsOnOneFolderTakeTurns) {
   EXPECT_FALSE(first.dir.Exists("tempo.velt"));
 }
 
-// Another program puts a link or a pipe at the name of a file the run is
-// about to write or read: the run ends at once with a message naming it, the
-// abort box follows, what was put there stays as it was, a link's target
-// keeps its bytes, and no work file is left.
-TEST(RunOutputTest, ALinkOrAPipePutAtAFileOfTheRunEndsIt) {
+// Another program puts a link, a pipe or another name of a user's file at the
+// name of a file the run is about to write or read: the run ends at once with
+// a message naming it, the abort box follows, what was put there stays as it
+// was, a link's target or the other name keeps its bytes, and no work file is
+// left.
+TEST(RunOutputTest, ALinkAPipeOrAFileWithOtherNamesPutAtAFileOfTheRunEndsIt) {
   struct Case {
     int at;            // the bar's value when it is put there
     const char* name;  // the file it is put at
-    const char* kind;  // "link", "dangling link" or "pipe"
+    const char* kind;  // "link", "dangling link", "hard link" or "pipe"
   };
   const Case cases[] = {
       {10, "comcom.int", "link"},  // written afresh by the next stage
@@ -164,6 +168,9 @@ TEST(RunOutputTest, ALinkOrAPipePutAtAFileOfTheRunEndsIt) {
       {10, "plusm.txt", "pipe"},     // a report
       {110, "Summary.txt", "pipe"},  // its last byte is read, then it is appended to
       {110, "Summary.txt", "link"},
+      {20, "comcom.int", "hard link"},
+      {10, "plusm.txt", "hard link"},
+      {110, "Summary.txt", "hard link"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.at) + " " + k.name + " " + k.kind);
@@ -184,7 +191,9 @@ TEST(RunOutputTest, ALinkOrAPipePutAtAFileOfTheRunEndsIt) {
     EXPECT_EQ(c.window.messages()[0].title, "Error");
     EXPECT_EQ(c.window.messages()[1].title, "Error");
     EXPECT_EQ(c.engine.state().RunPending, 0);
-    EXPECT_EQ(WhatStandsAt(FileAt::ByPath(path)), kind == "pipe" ? Standing::kPipe : Standing::kLink);
+    EXPECT_EQ(WhatStandsAt(FileAt::ByPath(path)), kind == "pipe"        ? Standing::kPipe
+                                                  : kind == "hard link" ? Standing::kRegular
+                                                                        : Standing::kLink);
     EXPECT_TRUE(users.Untouched());
     std::vector<std::string> left;
     for (const std::string& name : c.dir.Files()) {
@@ -234,6 +243,131 @@ TEST(RunOutputTest, AFileSizeLimitLeavesTheSummaryAsItWasAndTheProgramLives) {
   EXPECT_EXIT(run_under_limit(), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(dir.Read("Summary.txt"), summary);
   for (const std::string& name : dir.Files()) EXPECT_FALSE(name.ends_with(".int")) << name;
+}
+
+// Another comparison rewrites the first working copy in place while this run
+// reads it, after the copy was found unchanged and before its last byte is
+// read: the run compares nothing it happened to read, but stops as for a copy
+// changed before the click, with nothing written and that mechanism not chosen.
+TEST(RunOutputTest, ACopyRewrittenWhileItIsReadStopsTheRunBeforeAnythingIsWritten) {
+  Comparison c;
+  const std::string copy = c.dir.PathOf("tempo.velt");
+  int rewrites = 0;
+  SetUnchangedReadHookForTesting([&](const std::string& path) {
+    if (path != copy || rewrites++ != 0) return;
+    std::ofstream rewrite(path, std::ios::binary | std::ios::trunc);
+    rewrite << "another comparison's copy\r\n";
+  });
+  const std::vector<std::string> files = c.dir.Files();
+  c.engine.RunCmd_Click();
+  SetUnchangedReadHookForTesting({});
+  EXPECT_EQ(rewrites, 1);
+  EXPECT_EQ(c.window.messages(),
+            (std::vector<ShownMessage>{
+                {"The working copy of " + c.dir.PathOf("one.mech") +
+                     " was changed by another program after it was chosen. Choose the "
+                     "mechanism again.",
+                 "Comparison not possible? But why?", Icon::kCritical}}));
+  EXPECT_EQ(c.dir.Files(), files) << "nothing is written";
+  EXPECT_TRUE(c.window.set_values().empty());
+  EXPECT_EQ(c.engine.state().RunPending, 0);
+  EXPECT_TRUE(c.engine.state().WorkCopyPath1.empty());
+  EXPECT_FALSE(c.engine.state().WorkCopyPath2.empty());
+  EXPECT_EQ(c.window.label(Label::FirstLbl), "");
+}
+
+// A user's mechanism that is also the name of a work file (a hard link) is
+// never turned into a work list: the run ends with a message, and the
+// mechanism keeps its bytes.
+TEST(RunOutputTest, AWorkFileNameLinkedToTheMechanismEndsTheRunAndLeavesIt) {
+  Comparison c;
+  const std::string work_file = c.dir.PathOf("species.int");
+  ASSERT_EQ(link(c.dir.PathOf("two.mech").c_str(), work_file.c_str()), 0);
+  c.engine.RunCmd_Click();
+  ASSERT_EQ(c.window.messages().size(), 2u);
+  EXPECT_EQ(c.window.messages()[0],
+            (ShownMessage{"Veltrane does not write into a file with other names, and " + work_file +
+                              " has other names (hard links); it was left as it is.",
+                          "Error", Icon::kCritical}));
+  EXPECT_EQ(c.window.messages()[1].text,
+            std::string(msg::kAbortLine1) + "\r\n" + std::string(msg::kAbortLine2));
+  EXPECT_EQ(c.dir.Read("two.mech"), kSecond);
+  EXPECT_EQ(c.dir.Read("species.int"), kSecond);
+  for (const std::string& name : c.dir.Files()) {
+    EXPECT_TRUE(!name.ends_with(".int") || name == "species.int") << name;
+  }
+}
+
+// A snapshot of a results folder kept as other names of its files (as
+// `cp -al` makes it) keeps every byte through the next Compare click: the
+// summary, which has other names now, is refused before anything is written.
+TEST(RunOutputTest, AHardLinkedSnapshotOfTheFolderKeepsItsBytes) {
+  Comparison c;
+  c.engine.RunCmd_Click();
+  ASSERT_EQ(c.window.messages().size(), 1u);
+  ASSERT_EQ(c.window.messages()[0].title, "Thanks !");
+  TempDir snapshot;
+  for (const std::string& name : c.dir.Files()) {
+    ASSERT_EQ(link(c.dir.PathOf(name).c_str(), snapshot.PathOf(name).c_str()), 0) << name;
+  }
+  std::vector<std::pair<std::string, std::string>> kept;
+  for (const std::string& name : snapshot.Files()) kept.emplace_back(name, snapshot.Read(name));
+  ASSERT_EQ(kept.size(), 11u) << "two mechanisms, two copies, six reports and the summary";
+
+  c.engine.RunCmd_Click();
+  ASSERT_EQ(c.window.messages().size(), 2u);
+  EXPECT_EQ(c.window.messages()[1],
+            (ShownMessage{"The summary file \"Summary.txt\" in " + c.dir.folder() +
+                              " has other names (hard links), which would change with it. Remove "
+                              "it or copy it to a file of its own, then click again.",
+                          "Comparison not possible? But why?", Icon::kCritical}));
+  for (const auto& [name, bytes] : kept) EXPECT_EQ(snapshot.Read(name), bytes) << name;
+  EXPECT_EQ(snapshot.Files().size(), kept.size());
+}
+
+// Someone who may write the folder above renames the working folder while a
+// run goes and puts a link to another folder at its name: the run goes on in
+// the folder it started in, under its new name. The other folder, which holds
+// files of the user's named like the run's, keeps every byte and gains and
+// loses no file.
+TEST(RunOutputTest, AFolderRenamedAndReplacedByALinkMidRunRedirectsNothing) {
+  namespace fs = std::filesystem;
+  const char* const users_names[] = {"elements1.int",  "species.int", "comcom.int",
+                                     "reactions1.int", "r1anr2.int",  "plusm.txt",
+                                     "Summary.txt",    "tempo.velt",  "tempo2.velt"};
+  for (const int at : {10, 70, 110, 140}) {
+    SCOPED_TRACE(at);
+    Comparison c;
+    TempDir other;
+    for (const char* name : users_names) other.Write(name, std::string("the user's ") + name);
+    const std::vector<std::string> other_files = other.Files();
+    const fs::path folder = fs::path(c.dir.folder()).parent_path();
+    const fs::path moved = folder.string() + "-moved";
+    c.window.At(at, [&] {
+      fs::rename(folder, moved);
+      fs::create_directory_symlink(other.folder(), folder);
+    });
+    c.engine.RunCmd_Click();
+    ASSERT_TRUE(fs::is_symlink(folder)) << "the folder was swapped";
+    EXPECT_EQ(other.Files(), other_files);
+    for (const char* name : users_names) {
+      EXPECT_EQ(other.Read(name), std::string("the user's ") + name) << name;
+    }
+    ASSERT_EQ(c.window.messages().size(), 1u) << c.window.messages()[0].text;
+    EXPECT_EQ(c.window.messages()[0].title, "Thanks !");
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(moved)) {
+      written.push_back(entry.path().filename().string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"Summary.txt", "common.txt", "comreac.txt", "elemspec.txt",
+                                        "one.mech", "plusm.txt", "reactions.txt", "reactions2.txt",
+                                        "tempo.velt", "tempo2.velt", "two.mech"}))
+        << "the reports and the summary are here, and no work file is left";
+    fs::remove(folder);
+    fs::rename(moved, folder);
+  }
 }
 
 }  // namespace
