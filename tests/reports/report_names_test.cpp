@@ -36,10 +36,10 @@ struct ChosenPair {
   }
 };
 
-// The refusal of a Compare click: one box, no run, nothing written, the boxes
-// left as typed.
-void ExpectRefusedAtTheClick(ChosenPair& p, const std::string& message, const std::string& what) {
-  const std::vector<std::string> files = p.dir.Files();
+// The refusal of a Compare click as the window shows it: one box, no run, the
+// boxes left as typed. Lists no folder, so that it holds where the folder may
+// not be read.
+void ExpectClickRefused(ChosenPair& p, const std::string& message, const std::string& what) {
   std::vector<std::string> typed;
   for (const ReportEntry& report : kReports) typed.push_back(p.window.GetText(report.box));
   p.engine.RunCmd_Click();
@@ -49,10 +49,16 @@ void ExpectRefusedAtTheClick(ChosenPair& p, const std::string& message, const st
       << what;
   EXPECT_EQ(p.engine.state().RunPending, 0) << what;
   EXPECT_TRUE(p.window.set_values().empty()) << what;
-  EXPECT_EQ(p.dir.Files(), files) << what << ": nothing is written";
   for (std::size_t i = 0; i < kReports.size(); ++i) {
     EXPECT_EQ(p.window.GetText(kReports[i].box), typed[i]) << what << ": the box is left as typed";
   }
+}
+
+// The refusal of a Compare click: as above, and nothing written.
+void ExpectRefusedAtTheClick(ChosenPair& p, const std::string& message, const std::string& what) {
+  const std::vector<std::string> files = p.dir.Files();
+  ExpectClickRefused(p, message, what);
+  EXPECT_EQ(p.dir.Files(), files) << what << ": nothing is written";
 }
 
 TEST(ReportNamesTest, ClashingNamesAreRefusedAtTheCompareClick) {
@@ -154,51 +160,137 @@ TEST(ReportNamesTest, WhatIsNoOrdinaryFileAtAnOutputNameIsRefused) {
   }
 }
 
-// What cannot be written is found at the click, before any report is
-// rewritten: the folder, the summary file, an existing report. Shown without
-// the privileges of root, for which permissions do not hold.
-TEST(ReportNamesTest, WhatCannotBeWrittenIsRefusedAtTheClick) {
+// A file with other names (hard links) at a report's name or at the summary
+// file's would change under each of its names: refused before anything is
+// written, and the user's file under its other name keeps its bytes.
+TEST(ReportNamesTest, AFileWithOtherNamesAtAnOutputNameIsRefused) {
   struct Case {
-    const char* name;
-    const char* read_only;  // a file of the folder made read-only; nullptr: the folder itself
+    const char* at;  // the file name where the other name is put
     std::string (*message)(const std::string& folder);
   };
   const Case cases[] = {
-      {"read-only summary", "Summary.txt",
+      {"plusm.txt",
+       [](const std::string&) {
+         return std::string(
+             "The name of the third-body reactions report, \"plusm.txt\", names a file with "
+             "other names (hard links), which would change with it. Remove that file or copy it "
+             "to a file of its own, then click again.");
+       }},
+      // The last report: every name is looked at, not only the first ones.
+      {"comreac.txt",
+       [](const std::string&) {
+         return std::string(
+             "The name of the rate comparison report, \"comreac.txt\", names a file with other "
+             "names (hard links), which would change with it. Remove that file or copy it to a "
+             "file of its own, then click again.");
+       }},
+      {"Summary.txt",
+       [](const std::string& folder) {
+         return "The summary file \"Summary.txt\" in " + folder +
+                " has other names (hard links), which would change with it. Remove it or copy "
+                "it to a file of its own, then click again.";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    ChosenPair p;
+    const testing::UsersFile users;
+    ASSERT_TRUE(users.PutAt(p.dir.PathOf(c.at), "hard link"));
+    ExpectRefusedAtTheClick(p, c.message(p.dir.folder()), c.at);
+    EXPECT_TRUE(users.Untouched());
+  }
+}
+
+// An output name that is another name of a chosen mechanism is refused as
+// what it would overwrite, the mechanism, and not merely as a file with other
+// names; the mechanism keeps its bytes.
+TEST(ReportNamesTest, AnOutputNameThatIsAnotherNameOfAMechanismIsRefusedAsTheMechanism) {
+  struct Case {
+    const char* at;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"plusm.txt",
+       "The name of the third-body reactions report, \"plusm.txt\", would overwrite the first "
+       "mechanism \"one.mech\"."},
+      {"Summary.txt",
+       "The summary record of this run would be appended to the first mechanism \"one.mech\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    ChosenPair p;
+    const std::string mechanism = p.dir.Read("one.mech");
+    ASSERT_EQ(link(p.dir.PathOf("one.mech").c_str(), p.dir.PathOf(c.at).c_str()), 0);
+    ExpectRefusedAtTheClick(p, c.message, c.at);
+    EXPECT_EQ(p.dir.Read("one.mech"), mechanism);
+  }
+}
+
+// What cannot be written or read is found at the click, before any report is
+// rewritten: the folder, the summary file (its last byte is read before the
+// run's record is appended), an existing report. Shown without the privileges
+// of root, for which permissions do not hold.
+TEST(ReportNamesTest, WhatCannotBeWrittenIsRefusedAtTheClick) {
+  struct Case {
+    const char* name;
+    const char* file;  // a file of the folder given `file_mode`; nullptr: none
+    mode_t file_mode;
+    mode_t folder_mode;  // set after both mechanisms were chosen
+    std::string (*message)(const std::string& folder);
+  };
+  const Case cases[] = {
+      {"read-only summary", "Summary.txt", 0444, 0777,
        [](const std::string& folder) {
          return "The summary file \"Summary.txt\" in " + folder + " cannot be written.";
        }},
-      {"read-only report", "plusm.txt",
+      {"unreadable summary", "Summary.txt", 0222, 0777,
+       [](const std::string& folder) {
+         return "The summary file \"Summary.txt\" in " + folder + " cannot be read.";
+       }},
+      {"read-only report", "plusm.txt", 0444, 0777,
        [](const std::string&) {
          return std::string(
              "The name of the third-body reactions report, \"plusm.txt\", names a file that "
              "cannot be written.");
        }},
-      {"read-only folder", nullptr,
+      {"read-only folder", nullptr, 0, 0555,
        [](const std::string& folder) {
          return "The reports of this run cannot be written in the folder " + folder + ".";
        }},
+      // A folder that may be written but not read cannot be held against
+      // another comparison.
+      {"unreadable folder", nullptr, 0, 0333,
+       [](const std::string& folder) {
+         return "Veltrane cannot keep other comparisons out of the folder " + folder +
+                ", because it may not read that folder. Allow reading it, or use another folder.";
+       }},
   };
+  const std::string kept = "kept\r\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChosenPair p;
-    if (c.read_only != nullptr) {
-      ASSERT_EQ(chmod(p.dir.Write(c.read_only, "kept\r\n").c_str(), 0444), 0);
-      ASSERT_EQ(chmod(p.dir.folder().c_str(), 0777), 0);
-    } else {
-      ASSERT_EQ(chmod(p.dir.folder().c_str(), 0555), 0);
+    // Reports of an earlier run, which this one could rewrite.
+    std::vector<std::string> existing = {"plusm.txt", "common.txt"};
+    for (const std::string& name : existing) {
+      ASSERT_EQ(chmod(p.dir.Write(name, kept).c_str(), 0666), 0);
     }
+    if (c.file != nullptr) {
+      ASSERT_EQ(chmod(p.dir.Write(c.file, kept).c_str(), c.file_mode), 0);
+      if (std::string(c.file) == "Summary.txt") existing.push_back(c.file);
+    }
+    ASSERT_EQ(chmod(p.dir.folder().c_str(), c.folder_mode), 0);
+    // Listed by root: the child may not read every folder.
+    const std::vector<std::string> files = p.dir.Files();
     const std::string message = c.message(p.dir.folder());
     const std::optional<bool> refused = testing::RunUnprivileged([&] {
-      ExpectRefusedAtTheClick(p, message, c.name);
+      ExpectClickRefused(p, message, c.name);
       return !::testing::Test::HasFailure();
     });
     ASSERT_EQ(chmod(p.dir.folder().c_str(), 0700), 0);
     if (!refused) GTEST_SKIP() << "root's privileges cannot be given up here";
     EXPECT_TRUE(*refused) << "see the child's failures above";
-    if (c.read_only != nullptr) {
-      EXPECT_EQ(p.dir.Read(c.read_only), "kept\r\n");
-    }
+    EXPECT_EQ(p.dir.Files(), files) << "nothing is written";
+    for (const std::string& name : existing) EXPECT_EQ(p.dir.Read(name), kept) << name;
   }
 }
 

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "common/file_access.h"
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace veltrane {
 namespace {
@@ -235,23 +237,30 @@ TEST_F(FileChoiceTest, AMechanismIsReadThroughALink) {
   EXPECT_TRUE(window_.messages().empty());
 }
 
-// A working copy is written only where nothing or an ordinary file stands: a
-// link, a dangling link or a pipe at its name ends the choice at once, as a
-// copy that cannot be written does, and is left as it was.
+// A working copy is written only where nothing or an ordinary file with no
+// other name stands: a link, a dangling link, a pipe or another name of a
+// file (a hard link) at its name ends the choice at once, as a copy that
+// cannot be written does, and is left as it was.
 TEST_F(FileChoiceTest, AWorkingCopyIsNeverWrittenThroughALinkOrIntoAPipe) {
-  for (const std::string kind : {"link", "dangling link", "pipe"}) {
-    SCOPED_TRACE(kind);
-    testing::TempDir dir;
-    const testing::UsersFile users;
-    const std::string copy = dir.PathOf("tempo2.velt");
-    ASSERT_TRUE(users.PutAt(copy, kind));
-    const std::size_t shown = window_.messages().size();
-    Choose(2, dir.Write("m.mech", kThreeEnds));
-    EXPECT_TRUE(engine_.state().WorkCopyPath2.empty());
-    EXPECT_EQ(window_.label(Label::SecondLbl), "");
-    EXPECT_EQ(window_.messages().size(), shown);
-    EXPECT_EQ(WhatStandsAt(FileAt::ByPath(copy)), kind == "pipe" ? Standing::kPipe : Standing::kLink);
-    EXPECT_TRUE(users.Untouched());
+  for (int button : {1, 2}) {
+    for (const std::string kind : {"link", "dangling link", "pipe", "hard link"}) {
+      SCOPED_TRACE(kind + " for mechanism " + std::to_string(button));
+      testing::TempDir dir;
+      const testing::UsersFile users;
+      const std::string copy = dir.PathOf(button == 1 ? "tempo.velt" : "tempo2.velt");
+      ASSERT_TRUE(users.PutAt(copy, kind));
+      const std::size_t shown = window_.messages().size();
+      Choose(button, dir.Write("m.mech", kThreeEnds));
+      EXPECT_TRUE(
+          (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
+      EXPECT_EQ(window_.label(button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+      EXPECT_EQ(window_.messages().size(), shown);
+      const Standing left = kind == "pipe"        ? Standing::kPipe
+                            : kind == "hard link" ? Standing::kRegular
+                                                  : Standing::kLink;
+      EXPECT_EQ(WhatStandsAt(FileAt::ByPath(copy)), left);
+      EXPECT_TRUE(users.Untouched());
+    }
   }
 }
 
@@ -282,6 +291,39 @@ TEST_F(FileChoiceTest, AFolderHeldByAnotherComparisonIsRefused) {
     Choose(button, path);
     EXPECT_FALSE(
         (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
+  }
+}
+
+// A folder the user may write in but not read cannot be held against another
+// comparison: the choice writes nothing there and says why, under its own
+// refusal title. Shown without the privileges of root, for which permissions
+// do not hold.
+TEST_F(FileChoiceTest, AFolderThatMayNotBeReadIsRefused) {
+  for (int button : {1, 2}) {
+    SCOPED_TRACE(button);
+    testing::TempDir dir;
+    const std::string path = dir.Write("m.mech", kThreeEnds);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(chmod(dir.folder().c_str(), 0333), 0);
+    const std::optional<bool> refused = testing::RunUnprivileged([&] {
+      Choose(button, path);
+      EXPECT_EQ(window_.messages(),
+                (std::vector<ShownMessage>{
+                    {"Veltrane cannot keep other comparisons out of the folder " + dir.folder() +
+                         ", because it may not read that folder. Allow reading it, or use "
+                         "another folder.",
+                     button == 1 ? "Error !" : "Error!", Icon::kCritical}}));
+      EXPECT_TRUE(
+          (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
+      EXPECT_EQ(window_.label(button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+      EXPECT_EQ(window_.error_window_shown(), 0);
+      return !::testing::Test::HasFailure();
+    });
+    ASSERT_EQ(chmod(dir.folder().c_str(), 0700), 0);
+    if (!refused) GTEST_SKIP() << "root's privileges cannot be given up here";
+    EXPECT_TRUE(*refused) << "see the child's failures above";
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"m.mech"}) << "nothing is written";
+    EXPECT_EQ(dir.Read("m.mech"), kThreeEnds);
   }
 }
 
