@@ -48,6 +48,11 @@ bool LookAt(const FileAt& file, struct stat& info) {
 
 }  // namespace
 
+bool IsFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 bool NotOrdinary(Standing standing) {
   return standing != Standing::kNothing && standing != Standing::kRegular &&
          standing != Standing::kUnknown;

@@ -50,6 +50,10 @@ class FileAt {
   std::string path_;
 };
 
+// True when `name` stands for one file in a folder: not empty, no folder part,
+// not "." or "..", nothing the system would cut it at.
+bool IsFileName(std::string_view name);
+
 // What stands at a name, looked at without following a link there.
 enum class Standing { kNothing, kRegular, kFolder, kLink, kPipe, kDevice, kSocket, kUnknown };
 Standing WhatStandsAt(const FileAt& file);

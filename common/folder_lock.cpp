@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "common/run_failure.h"
@@ -19,10 +18,7 @@ namespace {
 std::optional<std::string> NameIn(const std::string& folder, const std::string& path) {
   if (folder.empty() || !path.starts_with(folder)) return std::nullopt;
   std::string name = path.substr(folder.size());
-  if (name.empty() || name == "." || name == ".." ||
-      name.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
-    return std::nullopt;
-  }
+  if (!IsFileName(name)) return std::nullopt;
   return name;
 }
 

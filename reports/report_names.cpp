@@ -39,13 +39,6 @@ struct Checks {
   }
 };
 
-// A name that stands for one file in the working folder: no folder part, no
-// "." or "..", nothing the system would cut it at.
-bool IsFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos;
-}
-
 // Why the working folder or its summary file could not take this run's
 // output; empty when they can.
 std::string SummaryOrFolderRefusal(const ModPubVar& s, const FolderLock& folder) {
