@@ -86,7 +86,6 @@ class TextWriter {
   std::string CommitAndTakeText();
 
   const std::string& path() const { return file_.path(); }
-  const FileAt& file() const { return file_; }
   // True once the file was opened for writing: from then on it is the
   // program's, whole or, after a failure, in part.
   bool opened() const { return opened_; }
