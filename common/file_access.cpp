@@ -108,6 +108,14 @@ std::optional<FileIdentity> RegularFileIdentity(const FileAt& file) {
   return IdentityOf(info);
 }
 
+std::optional<FileIdentity> ReachedFileIdentity(const FileAt& file) {
+  struct stat info {};
+  if (::fstatat(file.folder(), file.name(), &info, 0) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  return IdentityOf(info);
+}
+
 bool HasOtherNames(const FileAt& file) {
   struct stat info {};
   return LookAt(file, info) && S_ISREG(info.st_mode) && info.st_nlink > 1;

@@ -90,6 +90,9 @@ FileIdentity IdentityOf(const struct stat& info);
 // The identity of the regular file at the name itself (not through a link);
 // nothing when no regular file stands there.
 std::optional<FileIdentity> RegularFileIdentity(const FileAt& file);
+// The identity of the regular file the name leads to, a link at it followed
+// (as a chosen mechanism is read); nothing when it leads to no regular file.
+std::optional<FileIdentity> ReachedFileIdentity(const FileAt& file);
 
 // An open file descriptor, closed when the object goes. Movable, not copyable.
 class Descriptor {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "common/file_access.h"
 
@@ -50,6 +53,14 @@ class FolderLock {
   // The file at `path`: through the held folder when it lies directly in it,
   // else by its whole path.
   FileAt Reach(const std::string& path) const;
+
+  // The first of `names` at which the ordinary file standing in the held
+  // folder, looked at without following a link at the name, is the file
+  // `file` describes (device and inode); nothing when none is or the folder is
+  // not held. A link at a name is never that file: nothing is written through
+  // one.
+  std::optional<std::string_view> NameOf(const FileIdentity& file,
+                                         std::span<const std::string_view> names) const;
 
   // Lets the folder go; nothing when nothing is held.
   void Release() { folder_.Close(); }

@@ -83,6 +83,11 @@ inline constexpr std::string_view kClashMechanism1 = "the first mechanism ";
 inline constexpr std::string_view kClashMechanism2 = "the second mechanism ";
 inline constexpr std::string_view kClashReportStart = "the ";
 inline constexpr std::string_view kClashReportEnd = " report";
+// A work file of the run is a chosen mechanism, under kNotPossibleTitle:
+// kWorkFileOverwritesStart, the work file's name, kWorkFileOverwritesMiddle,
+// kClashMechanism1 or kClashMechanism2 with the quoted name, kReportNameEnd.
+inline constexpr std::string_view kWorkFileOverwritesStart = "The work file \"";
+inline constexpr std::string_view kWorkFileOverwritesMiddle = "\" of this run would overwrite ";
 // The summary record would go into a chosen mechanism: kSummaryIntoMechanism,
 // kClashMechanism1 or kClashMechanism2 with the name, then kReportNameEnd.
 inline constexpr std::string_view kSummaryIntoMechanism =
@@ -128,6 +133,32 @@ inline constexpr std::string_view kNoEnergyUnit =
 inline constexpr std::string_view kReservedName =
     "Veltrane writes a file of this name itself in the mechanism's folder and would overwrite "
     "it. Copy the mechanism under another name and choose the copy.";
+// A chosen mechanism that is itself a file the program writes in the chosen
+// file's folder, reached through a link of another name or as another name of
+// that file; the path follows on the next line, as for kReservedName.
+inline std::string MechanismIsProgramFile(std::string_view name) {
+  return std::string("This mechanism is also the file \"")
+      .append(name)
+      .append(
+          "\" of its folder, which Veltrane writes itself and would overwrite. Copy the "
+          "mechanism under another name and choose the copy.");
+}
+// The working copy a choice would write is the other chosen mechanism, whose
+// ordinal ("first" or "second") and name are given; shown like kReservedName.
+inline std::string CopyOverwritesMechanism(std::string_view copy_name, std::string_view ordinal,
+                                           std::string_view name) {
+  return std::string("The working copy \"")
+      .append(copy_name)
+      .append("\" of this mechanism would overwrite the ")
+      .append(ordinal)
+      .append(" mechanism \"")
+      .append(name)
+      .append("\". Copy the ")
+      .append(ordinal)
+      .append(" mechanism under another name and choose that copy as the ")
+      .append(ordinal)
+      .append(" mechanism.");
+}
 inline constexpr std::string_view kChoiceOutOfMemory =
     "There is not enough memory available to read this file.";
 // A run that ran out of memory, shown before the abort box.

@@ -21,6 +21,11 @@ inline bool BeginsWith(std::string_view text, std::string_view prefix) {
 // inserted text is not scanned again, so occurrences never overlap.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// True when two texts are equal once the letters A-Z are taken as a-z; every
+// other byte, letters beyond A-Z included, must be equal as it is. Names that
+// a folder ignoring letter case would take for one name are equal here.
+bool EqualIgnoringCaseAToZ(std::string_view a, std::string_view b);
+
 // Number of characters of a UTF-8 text: continuation bytes are not counted, so
 // a label cut by characters never splits one.
 std::size_t CharacterCount(std::string_view text);

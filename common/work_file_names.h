@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -65,12 +66,19 @@ inline constexpr std::array kAll = {
 inline constexpr std::string_view kWorkCopyName1 = "tempo.velt";
 inline constexpr std::string_view kWorkCopyName2 = "tempo2.velt";
 
+// Every name the program writes beside a chosen mechanism: the two working
+// copies, then the work files of a run.
+inline constexpr auto kProgramFileNames = [] {
+  std::array<std::string_view, 2 + work_file::kAll.size()> names{kWorkCopyName1, kWorkCopyName2};
+  for (std::size_t i = 0; i < work_file::kAll.size(); ++i) names[2 + i] = work_file::kAll[i];
+  return names;
+}();
+
 // True for the name of a file the program writes beside the mechanisms (a
 // working copy or a work file): a mechanism of that name would be overwritten.
 inline bool IsProgramFileName(std::string_view name) {
-  if (name == kWorkCopyName1 || name == kWorkCopyName2) return true;
-  for (std::string_view work : work_file::kAll) {
-    if (name == work) return true;
+  for (std::string_view program_file : kProgramFileNames) {
+    if (name == program_file) return true;
   }
   return false;
 }

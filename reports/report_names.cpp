@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "common/file_access.h"
 #include "common/messages.h"
+#include "common/text_ops.h"
 #include "common/work_file_names.h"
 
 namespace veltrane {
@@ -30,6 +33,19 @@ struct Checks {
     if (a.empty() || b.empty()) return false;
     if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
     return SameFile(folder.Reach(a), folder.Reach(b));
+  }
+
+  // True when `path` lies directly in the working folder under `name`, letter
+  // case of A-Z aside: on a folder that ignores case (a FAT stick, many
+  // network shares) the two are one file even before either exists.
+  bool SameName(const std::string& name, const std::string& path) const {
+    return path.size() > s.WorkFolder.size() && path.starts_with(s.WorkFolder) &&
+           EqualIgnoringCaseAToZ(name, std::string_view(path).substr(s.WorkFolder.size()));
+  }
+
+  // True when writing the report `name` would write the file at `path`.
+  bool SameOutput(const std::string& name, const std::string& path) const {
+    return SameName(name, path) || SamePath(s.WorkFolder + name, path);
   }
 
   // True when a folder stands at the report's name, or a link to one.
@@ -65,23 +81,26 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
-// What writing `path` would destroy, as the refusal names it; empty when nothing.
-std::string Clash(const Checks& c, const std::string& path) {
+// What writing the report `name` would destroy, as the refusal names it;
+// empty when nothing. The program's own files are matched by name as well,
+// letter case of A-Z aside; a mechanism, which exists, by the file it is.
+std::string Clash(const Checks& c, const std::string& name) {
   const ModPubVar& s = c.s;
+  const std::string path = s.WorkFolder + name;
   const std::string summary = s.WorkFolder + std::string(kSummaryFileName);
-  if (c.SamePath(path, summary)) {
+  if (c.SameOutput(name, summary)) {
     return std::string(msg::kClashSummary) + Quoted(FileNameOf(summary));
   }
   for (const std::string& copy :
        {s.WorkCopyPath1, s.WorkCopyPath2, s.WorkFolder + std::string(kWorkCopyName1),
         s.WorkFolder + std::string(kWorkCopyName2)}) {
-    if (c.SamePath(path, copy)) {
+    if (c.SameOutput(name, copy)) {
       return std::string(msg::kClashWorkingCopy) + Quoted(FileNameOf(copy));
     }
   }
-  for (std::string_view name : work_file::kAll) {
-    if (c.SamePath(path, s.WorkFolder + std::string(name))) {
-      return std::string(msg::kClashWorkFile) + Quoted(std::string(name));
+  for (std::string_view work : work_file::kAll) {
+    if (c.SameOutput(name, s.WorkFolder + std::string(work))) {
+      return std::string(msg::kClashWorkFile) + Quoted(std::string(work));
     }
   }
   if (c.SamePath(path, s.MechanismPath1)) {
@@ -89,6 +108,27 @@ std::string Clash(const Checks& c, const std::string& path) {
   }
   if (c.SamePath(path, s.MechanismPath2)) {
     return std::string(msg::kClashMechanism2) + Quoted(s.MechanismName2);
+  }
+  return "";
+}
+
+// Why a work file of the run would be written over a chosen mechanism: an
+// ordinary file at a work file's name in the working folder (no link followed
+// there) is the file the mechanism's path leads to. The first mechanism is
+// looked at before the second; empty when neither is a work file.
+std::string WorkFileClash(const ModPubVar& s, const FolderLock& folder) {
+  for (int n = 1; n <= 2; ++n) {
+    const std::string& path = n == 1 ? s.MechanismPath1 : s.MechanismPath2;
+    if (path.empty()) continue;
+    const std::optional<FileIdentity> mechanism = ReachedFileIdentity(folder.Reach(path));
+    if (!mechanism) continue;
+    if (const std::optional<std::string_view> work = folder.NameOf(*mechanism, work_file::kAll)) {
+      return std::string(msg::kWorkFileOverwritesStart) + std::string(*work) +
+             std::string(msg::kWorkFileOverwritesMiddle) +
+             std::string(n == 1 ? msg::kClashMechanism1 : msg::kClashMechanism2) +
+             Quoted(n == 1 ? s.MechanismName1 : s.MechanismName2) +
+             std::string(msg::kReportNameEnd);
+    }
   }
   return "";
 }
@@ -122,6 +162,7 @@ std::optional<std::string> ReportNameRefusal(const ModPubVar& state, const Folde
   if (std::string refusal = SummaryOrFolderRefusal(state, folder); !refusal.empty()) {
     return refusal;
   }
+  if (std::string refusal = WorkFileClash(state, folder); !refusal.empty()) return refusal;
   const std::size_t longest = LongestFileName(folder.descriptor());
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < kReports.size(); ++i) {
@@ -136,9 +177,9 @@ std::optional<std::string> ReportNameRefusal(const ModPubVar& state, const Folde
     }
     const FileAt file = folder.At(path);
     if (checks.NamesFolder(file)) return start + std::string(msg::kReportNameFolder);
-    std::string clash = Clash(checks, path);
+    std::string clash = Clash(checks, names[i]);
     for (std::size_t j = 0; clash.empty() && j < paths.size(); ++j) {
-      if (checks.SamePath(path, paths[j])) {
+      if (checks.SameOutput(names[i], paths[j])) {
         clash = std::string(msg::kClashReportStart) + std::string(kReports[j].role) +
                 std::string(msg::kClashReportEnd);
       }

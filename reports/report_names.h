@@ -46,11 +46,14 @@ std::array<std::string, 6> CurrentReportNames(const WindowPort& window);
 // file of the working folder is a chosen mechanism (its record would be
 // appended to it); when the working folder cannot take new files; when the
 // summary file is anything but an ordinary file, or cannot be written, has
-// other names (hard links) or cannot be read; when a report name is no file
-// name of the working folder (a folder part, "." or "..", longer than the
-// folder allows) or names a folder; when a report would be written over the
-// summary file, a working copy, a work file, either chosen mechanism or an
-// earlier report of the same run; when a file with other names, a link, a
+// other names (hard links) or cannot be read; when an ordinary file at a work
+// file's name in the working folder is a chosen mechanism (the run would
+// write over it); when a report name is no file name of the working folder
+// (a folder part, "." or "..", longer than the folder allows) or names a
+// folder; when a report would be written over the summary file, a working
+// copy, a work file or an earlier report of the same run (also by a name that
+// differs only in the letter case of A-Z) or over either chosen mechanism;
+// when a file with other names, a link, a
 // pipe, a device or a socket stands at a report's name, or a file that cannot
 // be written. Nothing when the run's output can be written.
 std::optional<std::string> ReportNameRefusal(const ModPubVar& state, const FolderLock& folder,

@@ -1,11 +1,13 @@
 #include "shell/engine.h"
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/folder_lock.h"
 #include "common/messages.h"
@@ -25,6 +27,30 @@ std::string HomeFolder() {
   std::string folder = home != nullptr && *home != '\0' ? home : "/";
   if (folder.back() != '/') folder += '/';
   return folder;
+}
+
+// Why choosing mechanism n, whose file's folder is held as `folder`, would
+// write over a mechanism, judged by the files themselves and not by the names
+// they were chosen by: the chosen file is one the program writes in that
+// folder (reached through a link of another name, or another name of it), or
+// the working copy this choice writes there is the other chosen mechanism.
+// Nothing when neither holds.
+std::optional<std::string> ChoiceOverwritesAMechanism(const ModPubVar& s, const FolderLock& folder,
+                                                      int n) {
+  const bool first = n == 1;
+  const std::string& path = first ? s.MechanismPath1 : s.MechanismPath2;
+  if (const std::optional<FileIdentity> mechanism = ReachedFileIdentity(folder.Reach(path))) {
+    if (const std::optional<std::string_view> name = folder.NameOf(*mechanism, kProgramFileNames)) {
+      return msg::MechanismIsProgramFile(*name);
+    }
+  }
+  if ((first ? s.WorkCopyPath2 : s.WorkCopyPath1).empty()) return std::nullopt;
+  const std::optional<FileIdentity> other =
+      ReachedFileIdentity(folder.Reach(first ? s.MechanismPath2 : s.MechanismPath1));
+  const std::string_view copy_name = first ? kWorkCopyName1 : kWorkCopyName2;
+  if (!other || !folder.NameOf(*other, std::array{copy_name})) return std::nullopt;
+  return msg::CopyOverwritesMechanism(copy_name, first ? "second" : "first",
+                                      first ? s.MechanismName2 : s.MechanismName1);
 }
 
 }  // namespace
@@ -116,6 +142,11 @@ void Engine::ChooseMechanism(int n) {
         return;
       }
       if (!lock.held()) return;
+      if (const std::optional<std::string> refusal = ChoiceOverwritesAMechanism(state(), lock, n)) {
+        lock.Release();
+        refuse(*refusal, mechanism_path);
+        return;
+      }
       try {
         const FileAt copy = lock.At(new_copy);
         TextWriter writer(created_files(), copy, TextWriter::Mode::kOutput, FileKind::kWorkingCopy);

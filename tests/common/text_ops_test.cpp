@@ -33,6 +33,24 @@ TEST(ReplaceAllTest, ScansFromTheLeftWithoutOverlap) {
   }
 }
 
+// Only A-Z meet a-z: the bytes 32 apart from them in other places ("@" and
+// "`", "[" and "{") and letters beyond A-Z stay apart.
+TEST(EqualIgnoringCaseAToZTest, FoldsOnlyTheLettersAToZ) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"Summary.txt", "summary.TXT", true}, {"AZaz", "azAZ", true},
+      {"x.txt", "x.txt ", false},           {"@[\\]^_", "`{|}~\x7f", false},
+      {"\xc3\x89", "\xc3\xa9", false},      {"", "", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EqualIgnoringCaseAToZ(c.a, c.b), c.equal) << c.a << " | " << c.b;
+  }
+}
+
 TEST(CountTextTest, LeadingBlankOrMinus) {
   EXPECT_EQ(CountText(0), " 0");
   EXPECT_EQ(CountText(7), " 7");

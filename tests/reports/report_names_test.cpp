@@ -116,6 +116,21 @@ TEST(ReportNamesTest, ClashingNamesAreRefusedAtTheCompareClick) {
       {TextBox::Text5, long_name, TextBox::Text1, "elemspec.txt",
        "common reactions report, \"" + long_name + "\", is longer than the " + longest +
            " bytes this folder allows for a file name."},
+      // Names that differ only in the letter case of A-Z are one file on a
+      // folder that ignores case, and so are taken as one name everywhere.
+      {TextBox::Text4, "X.txt", TextBox::Text3, "x.txt",
+       "unique reactions after the tolerance test report, \"X.txt\", would overwrite the unique "
+       "reactions report."},
+      {TextBox::Text6, "Comreac.int", TextBox::Text1, "elemspec.txt",
+       "rate comparison report, \"Comreac.int\", would overwrite the work file \"comreac.int\"."},
+      {TextBox::Text2, "summary.txt", TextBox::Text1, "elemspec.txt",
+       "third-body reactions report, \"summary.txt\", would overwrite the summary file "
+       "\"Summary.txt\"."},
+      {TextBox::Text1, "TEMPO2.VELT", TextBox::Text1, "TEMPO2.VELT",
+       "elements and species report, \"TEMPO2.VELT\", would overwrite the working copy "
+       "\"tempo2.velt\"."},
+      {TextBox::Text3, "Species.INT", TextBox::Text1, "elemspec.txt",
+       "unique reactions report, \"Species.INT\", would overwrite the work file \"species.int\"."},
   };
   for (const Case& c : cases) {
     ChosenPair p;
@@ -323,16 +338,27 @@ TEST(ReportNamesTest, NamesThatHarmNothingPass) {
   std::array<std::string, 6> names = CurrentReportNames(p.window);
   EXPECT_EQ(names, (std::array<std::string, 6>{"elemspec.txt", "plusm.txt", "reactions.txt",
                                                "reactions2.txt", "common.txt", "comreac.txt"}));
-  const FolderLock folder = FolderLock::Take(p.dir.folder());
+  FolderLock folder = FolderLock::Take(p.dir.folder());
   EXPECT_EQ(ReportNameRefusal(p.engine.state(), folder, names), std::nullopt);
   // Names that merely resemble a work file, a folder or the summary file, a
   // name of the longest length the folder allows, and the first box empty:
   // its fallback name differs from the other reports'.
   const std::size_t longest =
       static_cast<std::size_t>(pathconf(p.dir.folder().c_str(), _PC_NAME_MAX));
-  names = {"elements.txt", "..plusm.txt", "comcom.int.txt",
-           "summary.txt",  "notes.int",   std::string(longest, ' ')};
+  names = {"elements.txt",    "..plusm.txt", "comcom.int.txt",
+           "Summary.txt.bak", "notes.int",   std::string(longest, ' ')};
   EXPECT_EQ(ReportNameRefusal(p.engine.state(), folder, names), std::nullopt);
+  // Names alike but for the case of letters beyond A-Z, or but for more than
+  // letter case, stay apart.
+  names = {"\xc3\x89tat.txt", "\xc3\xa9tat.txt", "Tempo3.velt", "species.int2", "x.txt", "x.txt "};
+  EXPECT_EQ(ReportNameRefusal(p.engine.state(), folder, names), std::nullopt);
+  // And the run goes, writing each report under its own name.
+  folder.Release();
+  for (std::size_t i = 0; i < kReports.size(); ++i) p.window.Type(kReports[i].box, names[i]);
+  p.engine.RunCmd_Click();
+  ASSERT_EQ(p.window.messages().size(), 1u) << p.window.messages()[0].text;
+  EXPECT_EQ(p.window.messages()[0].title, "Thanks !");
+  for (const std::string& name : names) EXPECT_TRUE(p.dir.Exists(name)) << name;
 }
 
 }  // namespace

@@ -24,7 +24,14 @@ using testing::ShownMessage;
 const std::string kThreeEnds =
     Crlf({"ELEMENTS", "H", "END", "SPECIES", "H2", "END", "REACTIONS", "H+H<=>H2 1 0 0", "END"});
 
-class FileChoiceTest : public EngineTest {};
+class FileChoiceTest : public EngineTest {
+ protected:
+  // True when mechanism n is not chosen: no working copy, an empty label.
+  bool NotChosen(int n) {
+    return (n == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty() &&
+           window_.label(n == 1 ? Label::FirstLbl : Label::SecondLbl).empty();
+  }
+};
 
 // The test's folder under a name of a known, short length, whatever the length
 // of the temporary folder's path: the folder held open and reached through its
@@ -165,11 +172,86 @@ TEST_F(FileChoiceTest, ProgramFileNamesAreRefusedAndLeftUnchanged) {
     EXPECT_EQ(m.icon, Icon::kCritical);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{c.name}) << "nothing is written";
     EXPECT_EQ(dir.Read(c.name), kThreeEnds);
-    EXPECT_TRUE(
-        (c.button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
-    EXPECT_EQ(window_.label(c.button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+    EXPECT_TRUE(NotChosen(c.button));
   }
   EXPECT_EQ(window_.error_window_shown(), 0);
+}
+
+// A mechanism that is one of the files the program writes in its folder,
+// chosen through a link of another name or as another name of that file (a
+// hard link), would be overwritten all the same: judged by the file it is, it
+// is refused before its working copy is written, and keeps its bytes.
+TEST_F(FileChoiceTest, AMechanismThatIsAProgramFileUnderAnotherNameIsRefused) {
+  struct Case {
+    int button;
+    const char* file;  // the program's name the user's mechanism stands at
+    const char* how;  // "link": chosen as x.mech, a link to it; "hard link": x.mech is another name
+  };
+  const Case cases[] = {
+      {2, "species.int", "link"},      {2, "comcom.int", "link"}, {2, "tempo2.velt", "link"},
+      {2, "species.int", "hard link"}, {1, "tempo.velt", "link"}, {1, "tempo2.velt", "hard link"},
+      {1, "r2anr1.int", "link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.button) + " " + c.file + " " + c.how);
+    testing::TempDir dir;
+    dir.Write(c.file, kThreeEnds);
+    const std::string chosen = dir.PathOf("x.mech");
+    if (std::string(c.how) == "link") {
+      ASSERT_EQ(symlink(c.file, chosen.c_str()), 0);
+    } else {
+      ASSERT_EQ(link(dir.PathOf(c.file).c_str(), chosen.c_str()), 0);
+    }
+    const std::vector<std::string> files = dir.Files();
+    const std::size_t shown = window_.messages().size();
+    Choose(c.button, chosen);
+    ASSERT_EQ(window_.messages().size(), shown + 1);
+    EXPECT_EQ(window_.messages().back(),
+              (ShownMessage{"This mechanism is also the file \"" + std::string(c.file) +
+                                "\" of its folder, which Veltrane writes itself and would "
+                                "overwrite. Copy the mechanism under another name and choose the "
+                                "copy.\r\n" +
+                                chosen,
+                            c.button == 1 ? "Error !" : "Error!", Icon::kCritical}));
+    EXPECT_EQ(dir.Files(), files) << "no working copy is written";
+    EXPECT_EQ(dir.Read(c.file), kThreeEnds);
+    EXPECT_TRUE(NotChosen(c.button));
+  }
+  EXPECT_EQ(window_.error_window_shown(), 0);
+}
+
+// The working copy a choice writes is, through a link from another folder,
+// the other chosen mechanism: the choice is refused, the other mechanism
+// keeps its bytes and stays chosen.
+TEST_F(FileChoiceTest, AWorkingCopyThatIsTheOtherMechanismIsRefused) {
+  for (int button : {1, 2}) {
+    SCOPED_TRACE(button);
+    const int other = 3 - button;
+    testing::TempDir a;
+    testing::TempDir b;
+    const std::string copy_name = button == 1 ? "tempo.velt" : "tempo2.velt";
+    const std::string users_mechanism = b.Write(copy_name, kThreeEnds);
+    const std::string alias = a.PathOf("x.mech");
+    ASSERT_EQ(symlink(users_mechanism.c_str(), alias.c_str()), 0);
+    Choose(other, alias);
+    ASSERT_FALSE(NotChosen(other));
+    const std::string chosen = b.Write("m.mech", kThreeEnds);
+    const std::size_t shown = window_.messages().size();
+    Choose(button, chosen);
+    const std::string ordinal = other == 1 ? "first" : "second";
+    ASSERT_EQ(window_.messages().size(), shown + 1);
+    EXPECT_EQ(window_.messages().back(),
+              (ShownMessage{"The working copy \"" + copy_name +
+                                "\" of this mechanism would overwrite the " + ordinal +
+                                " mechanism \"x.mech\". Copy the " + ordinal +
+                                " mechanism under another name and choose that copy as the " +
+                                ordinal + " mechanism.\r\n" + chosen,
+                            button == 1 ? "Error !" : "Error!", Icon::kCritical}));
+    EXPECT_EQ(b.Read(copy_name), kThreeEnds);
+    EXPECT_EQ(b.Files(), (std::vector<std::string>{"m.mech", copy_name}));
+    EXPECT_TRUE(NotChosen(button));
+    EXPECT_FALSE(NotChosen(other)) << "the other mechanism stays chosen";
+  }
 }
 
 TEST_F(FileChoiceTest, OneFileForBothMechanismsGivesTwoCopiesSideBySide) {
@@ -251,9 +333,7 @@ TEST_F(FileChoiceTest, AWorkingCopyIsNeverWrittenThroughALinkOrIntoAPipe) {
       ASSERT_TRUE(users.PutAt(copy, kind));
       const std::size_t shown = window_.messages().size();
       Choose(button, dir.Write("m.mech", kThreeEnds));
-      EXPECT_TRUE(
-          (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
-      EXPECT_EQ(window_.label(button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+      EXPECT_TRUE(NotChosen(button));
       EXPECT_EQ(window_.messages().size(), shown);
       const Standing left = kind == "pipe"        ? Standing::kPipe
                             : kind == "hard link" ? Standing::kRegular
@@ -284,9 +364,7 @@ TEST_F(FileChoiceTest, AFolderHeldByAnotherComparisonIsRefused) {
                                   ". Wait until it ends, then choose the file again.",
                               button == 1 ? "Error !" : "Error!", Icon::kCritical}));
       EXPECT_EQ(dir.Files(), std::vector<std::string>{"m.mech"}) << "nothing is written";
-      EXPECT_TRUE(
-          (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
-      EXPECT_EQ(window_.label(button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+      EXPECT_TRUE(NotChosen(button));
     }
     Choose(button, path);
     EXPECT_FALSE(
@@ -313,9 +391,7 @@ TEST_F(FileChoiceTest, AFolderThatMayNotBeReadIsRefused) {
                          ", because it may not read that folder. Allow reading it, or use "
                          "another folder.",
                      button == 1 ? "Error !" : "Error!", Icon::kCritical}}));
-      EXPECT_TRUE(
-          (button == 1 ? engine_.state().WorkCopyPath1 : engine_.state().WorkCopyPath2).empty());
-      EXPECT_EQ(window_.label(button == 1 ? Label::FirstLbl : Label::SecondLbl), "");
+      EXPECT_TRUE(NotChosen(button));
       EXPECT_EQ(window_.error_window_shown(), 0);
       return !::testing::Test::HasFailure();
     });

@@ -276,13 +276,113 @@ TEST(RunOutputTest, ACopyRewrittenWhileItIsReadStopsTheRunBeforeAnythingIsWritte
   EXPECT_EQ(c.window.label(Label::FirstLbl), "");
 }
 
-// A user's mechanism that is also the name of a work file (a hard link) is
-// never turned into a work list: the run ends with a message, and the
-// mechanism keeps its bytes.
-TEST(RunOutputTest, AWorkFileNameLinkedToTheMechanismEndsTheRunAndLeavesIt) {
+// A chosen mechanism that is a file the run writes in the working folder,
+// reached through a link from another folder or as another name (a hard link)
+// of a work file there, starts no run: the click is refused before anything is
+// written, and the mechanism keeps its bytes.
+TEST(RunOutputTest, AMechanismThatIsAWorkFileOfTheRunIsRefusedAtTheClick) {
+  struct Case {
+    const char* name;
+    int mechanism;     // the mechanism that is the work file
+    const char* work;  // the work file of the working folder it is
+    // "link from another folder": chosen through a link to the work file;
+    // otherwise the work file is put as another name of the mechanism.
+    const char* how;
+    const char* chosen;  // the name it is chosen by
+  };
+  const Case cases[] = {
+      {"link to species.int", 1, "species.int", "link from another folder", "x.mech"},
+      {"link to r1an2a.int", 1, "r1an2a.int", "link from another folder", "x.mech"},
+      {"other name at reactions1.int", 1, "reactions1.int", "hard link from another folder",
+       "one.mech"},
+      {"other name at species.int, same folder", 2, "species.int", "hard link", "two.mech"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir a;
+    TempDir b;
+    testing::RecordingWindow window;
+    testing::FixedClock clock;
+    Engine engine(window, clock);
+    engine.Form_Load();
+    const std::string how = k.how;
+    const std::string mechanism = k.mechanism == 1 ? kFirst : kSecond;
+    std::string first = a.Write("one.mech", kFirst);
+    std::string second = b.Write("two.mech", kSecond);
+    std::string& chosen = k.mechanism == 1 ? first : second;
+    const std::string work = b.PathOf(k.work);
+    if (how == "link from another folder") {
+      b.Write(k.work, mechanism);
+      chosen = a.PathOf(k.chosen);
+      ASSERT_EQ(symlink(work.c_str(), chosen.c_str()), 0);
+    }
+    window.AnswerOpenDialogWith(first);
+    window.AnswerOpenDialogWith(second);
+    engine.FirstCmd_Click();
+    engine.SecondCmd_Click();
+    ASSERT_TRUE(window.messages().empty()) << window.messages()[0].text;
+    // Another name put after the choices: one in the chosen file's own folder
+    // would have been refused by its choice.
+    if (how != "link from another folder") {
+      ASSERT_EQ(link(chosen.c_str(), work.c_str()), 0);
+    }
+    const std::vector<std::string> files = b.Files();
+    engine.RunCmd_Click();
+    EXPECT_EQ(
+        window.messages(),
+        (std::vector<ShownMessage>{
+            {"The work file \"" + std::string(k.work) + "\" of this run would overwrite the " +
+                 (k.mechanism == 1 ? "first" : "second") + " mechanism \"" + k.chosen + "\".",
+             "Comparison not possible? But why?", Icon::kCritical}}));
+    EXPECT_EQ(engine.state().RunPending, 0);
+    EXPECT_TRUE(window.set_values().empty());
+    EXPECT_EQ(b.Files(), files) << "nothing is written";
+    EXPECT_EQ(b.Read(k.work), mechanism);
+    EXPECT_EQ(testing::ReadBytes(chosen), mechanism);
+  }
+}
+
+// A mechanism reached through a link of another name, or with another name
+// (a hard link), whose file is none of the program's files compares as any
+// other, in its own folder and from another.
+TEST(RunOutputTest, AMechanismUnderAnotherOrdinaryNameStillCompares) {
+  const char* const ways[] = {"link in its own folder", "link from another folder",
+                              "other name in its own folder", "other name from another folder"};
+  for (const std::string way : ways) {
+    SCOPED_TRACE(way);
+    TempDir a;
+    Comparison c;
+    const std::string real = c.dir.PathOf("two.mech");
+    const std::string alias = (way.ends_with("own folder") ? c.dir : a).PathOf("alias.mech");
+    if (way.starts_with("link")) {
+      ASSERT_EQ(symlink(real.c_str(), alias.c_str()), 0);
+    } else {
+      ASSERT_EQ(link(real.c_str(), alias.c_str()), 0);
+    }
+    // The alias as the first mechanism, so that the run's folder stays the
+    // folder of two.mech, chosen last.
+    c.window.AnswerOpenDialogWith(alias);
+    c.window.AnswerOpenDialogWith(c.dir.PathOf("one.mech"));
+    c.engine.FirstCmd_Click();
+    c.engine.SecondCmd_Click();
+    c.engine.RunCmd_Click();
+    ASSERT_EQ(c.window.messages().size(), 1u) << c.window.messages()[0].text;
+    EXPECT_EQ(c.window.messages()[0].title, "Thanks !");
+    EXPECT_EQ(c.dir.Read("two.mech"), kSecond);
+    EXPECT_TRUE(c.dir.Exists("Summary.txt"));
+  }
+}
+
+// Another name of a mechanism put at a work file's name while the run goes,
+// before the run writes that work file: the run ends with a message naming
+// it, the abort box follows, and the mechanism keeps its bytes.
+TEST(RunOutputTest, AMechanismLinkedAtAWorkFileMidRunEndsTheRunAndLeavesIt) {
   Comparison c;
-  const std::string work_file = c.dir.PathOf("species.int");
-  ASSERT_EQ(link(c.dir.PathOf("two.mech").c_str(), work_file.c_str()), 0);
+  const std::string work_file = c.dir.PathOf("comcom.int");
+  c.window.At(10, [&] {
+    std::remove(work_file.c_str());
+    ASSERT_EQ(link(c.dir.PathOf("two.mech").c_str(), work_file.c_str()), 0);
+  });
   c.engine.RunCmd_Click();
   ASSERT_EQ(c.window.messages().size(), 2u);
   EXPECT_EQ(c.window.messages()[0],
@@ -292,9 +392,9 @@ TEST(RunOutputTest, AWorkFileNameLinkedToTheMechanismEndsTheRunAndLeavesIt) {
   EXPECT_EQ(c.window.messages()[1].text,
             std::string(msg::kAbortLine1) + "\r\n" + std::string(msg::kAbortLine2));
   EXPECT_EQ(c.dir.Read("two.mech"), kSecond);
-  EXPECT_EQ(c.dir.Read("species.int"), kSecond);
+  EXPECT_EQ(c.dir.Read("comcom.int"), kSecond);
   for (const std::string& name : c.dir.Files()) {
-    EXPECT_TRUE(!name.ends_with(".int") || name == "species.int") << name;
+    EXPECT_TRUE(!name.ends_with(".int") || name == "comcom.int") << name;
   }
 }
 
