@@ -1,6 +1,8 @@
 #include "reverse/pair_opposed_reactions.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "common/decompose_reaction_rows.h"
@@ -11,6 +13,7 @@
 #include "common/text_file.h"
 #include "common/text_ops.h"
 #include "common/work_file_names.h"
+#include "engine/stop_at_pair_capacity.h"
 
 namespace veltrane {
 
@@ -95,7 +98,6 @@ StageResult PairOpposedReactions(RunContext& engine) {
 
   const std::vector<ReactionRecord> records1 =
       ReadReactionRecords(WriteRecords(engine, s.R1an2cInvPath, path(work_file::kR1an2pInv)));
-  s.LineCount1 = static_cast<std::int32_t>(records1.size());
   const std::vector<ReactionRecord> records2 =
       ReadReactionRecords(WriteRecords(engine, s.R2an1cInvPath, path(work_file::kR2an1pInv)));
   s.LineCount2 = static_cast<std::int32_t>(records2.size());
@@ -104,7 +106,10 @@ StageResult PairOpposedReactions(RunContext& engine) {
 
   // Each ordering is written and at once paired with every second-mechanism
   // record of an equal key, so the pairs come in the order of a scan of the
-  // ordering file against the record file.
+  // ordering file against the record file. The pairs are bounded as those of
+  // the same-direction pairing, so that the memory they take stays bounded
+  // whatever the mechanisms: past the bound no pair is made and nothing of
+  // this stage is written.
   TextWriter orderings(engine.created_files(), engine.RunFile(path(work_file::kR1combInv)),
                        TextWriter::Mode::kOutput);
   TextWriter opposed(engine.created_files(), engine.RunFile(s.ComcomInvPath),
@@ -113,19 +118,29 @@ StageResult PairOpposedReactions(RunContext& engine) {
   const std::vector<std::string> parameters1 = Parameters(records1);
   const std::vector<std::string> parameters2 = Parameters(records2);
   std::int32_t ordering_count = 0;
+  std::int64_t pair_count = 0;
+  bool over_capacity = false;
   std::string record;
   ForEachOrdering(engine.MSFlexGrid1(), records1,
                   [&](const std::string& ordering, std::size_t reaction) {
+                    if (over_capacity) return;
                     record.assign(ordering).append(",").append(parameters1[reaction]);
                     orderings.WriteLine(record);
                     ++ordering_count;
-                    for (std::size_t i : index2.Find(ordering)) {
+                    const std::span<const std::size_t> partners = index2.Find(ordering);
+                    pair_count += static_cast<std::int64_t>(partners.size());
+                    if (pair_count > kPairCapacity) {
+                      over_capacity = true;
+                      return;
+                    }
+                    for (std::size_t i : partners) {
                       const std::string pair =
                           OpposedPairRecord(ordering, parameters1[reaction], parameters2[i]);
                       pairs.WriteLine(pair);
                       opposed.WriteLine(OpposedPairLine(pair));
                     }
                   });
+  if (over_capacity) return StopAtPairCapacity(engine);
   orderings.Commit();
   s.LineCount1 = ordering_count;
   engine.MSFlexGrid1().Clear();

@@ -114,6 +114,44 @@ TEST(PairOpposedReactionsTest, AMalformedRecordShiftsNothing) {
   EXPECT_EQ(f.Read("r12cominv.int"), Crlf({"(###)A<=>B,1,0,0,,,3,,", "(###)C<=>D,2,0,0,,,4,0,0"}));
 }
 
+// The pairs across the two directions are bounded as the same-direction ones:
+// up to the bound the stage goes on; past it, it stops the run with the
+// capacity message and the abort box, and every work file of the run is gone.
+TEST(PairOpposedReactionsTest, PairsAreBoundedAsTheSameDirectionOnes) {
+  struct Case {
+    std::size_t first;
+    std::size_t second;
+    StageResult result;
+  };
+  const Case cases[] = {{375, 400, StageResult::kContinue},  // 150000 pairs: at the bound
+                        {376, 400, StageResult::kStop}};     // 150400 pairs
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first * c.second);
+    PairFixture f(Lines(c.first, "A+B<=>C 1 0 0"), Lines(c.second, "C<=>A+B 2 0 0"),
+                  {"(###)E<=>F 1 0 0"});
+    f.dir.Write("notes.int", "mine\r\n");
+    ASSERT_EQ(PairOpposedReactions(f.engine), c.result);
+    if (c.result == StageResult::kContinue) {
+      const std::string pairs = f.Read("r12cominv.int");
+      EXPECT_EQ(std::count(pairs.begin(), pairs.end(), '\n'), 150000);
+      EXPECT_TRUE(f.window.messages().empty());
+      continue;
+    }
+    EXPECT_EQ(f.window.messages(),
+              (std::vector<testing::ShownMessage>{
+                  {"Your mechanisms pair too many reactions and\r\n"
+                   "exceed the limit of 150000 pairs\r\n"
+                   "Please, contact Dr. Quenby or Dr. Larrow",
+                   "that's not a good news", Icon::kCritical},
+                  {"An unexpected error happened during the comparison process.\r\n"
+                   "Try to detect the problem or contact the authors of this software tool.",
+                   "Error", Icon::kCritical}}));
+    EXPECT_EQ(f.state().RunPending, 0);
+    EXPECT_EQ(f.dir.Files(), std::vector<std::string>{"notes.int"});
+    EXPECT_TRUE(f.window.set_values().empty());
+  }
+}
+
 TEST(OpposedPairRecordTest, TurnsTheOrderingBackAndKeepsCommasInTheirField) {
   EXPECT_EQ(OpposedPairRecord("D+C<=>B+A", "1,2,3", "4,5,6"), "(###)B+A<=>D+C,1,2,3,,,4,5,6");
   EXPECT_EQ(OpposedPairRecord("X|=>W", "1,2,3", "4,5,6"), "(###)W|=>X,1,2,3,,,4,5,6");
