@@ -62,14 +62,16 @@ FileAt FolderLock::Reach(const std::string& path) const {
   return FileAt(folder_.get(), *name, path);
 }
 
-std::optional<std::string_view> FolderLock::NameOf(const FileIdentity& file,
-                                                   std::span<const std::string_view> names) const {
+std::optional<std::string_view> FolderLock::NameOfFileAt(
+    const std::string& path, std::span<const std::string_view> names) const {
   if (!held()) return std::nullopt;
+  const std::optional<FileIdentity> file = ReachedFileIdentity(Reach(path));
+  if (!file) return std::nullopt;
   for (std::string_view name : names) {
     const std::string bare(name);
     const std::optional<FileIdentity> standing =
         RegularFileIdentity(FileAt(folder_.get(), bare, path_ + bare));
-    if (standing && standing->SameFileAs(file)) return name;
+    if (standing && standing->SameFileAs(*file)) return name;
   }
   return std::nullopt;
 }

@@ -55,12 +55,13 @@ class FolderLock {
   FileAt Reach(const std::string& path) const;
 
   // The first of `names` at which the ordinary file standing in the held
-  // folder, looked at without following a link at the name, is the file
-  // `file` describes (device and inode); nothing when none is or the folder is
-  // not held. A link at a name is never that file: nothing is written through
-  // one.
-  std::optional<std::string_view> NameOf(const FileIdentity& file,
-                                         std::span<const std::string_view> names) const;
+  // folder, looked at without following a link at the name, is the file that
+  // `path` leads to (a link at `path` itself followed, as a chosen mechanism
+  // is read); same device and inode. Nothing when none is, when `path` leads
+  // to no ordinary file or when the folder is not held. A link at one of
+  // `names` is never that file: nothing is written through one.
+  std::optional<std::string_view> NameOfFileAt(const std::string& path,
+                                               std::span<const std::string_view> names) const;
 
   // Lets the folder go; nothing when nothing is held.
   void Release() { folder_.Close(); }

@@ -81,6 +81,12 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string FileNameOf(const std::string& path) { return fs::path(path).filename().string(); }
 
+// Mechanism n as a refusal names it: "the first mechanism" and its quoted name.
+std::string MechanismText(const ModPubVar& s, int n) {
+  return std::string(n == 1 ? msg::kClashMechanism1 : msg::kClashMechanism2) +
+         Quoted(n == 1 ? s.MechanismName1 : s.MechanismName2);
+}
+
 // What writing the report `name` would destroy, as the refusal names it;
 // empty when nothing. The program's own files are matched by name as well,
 // letter case of A-Z aside; a mechanism, which exists, by the file it is.
@@ -103,11 +109,8 @@ std::string Clash(const Checks& c, const std::string& name) {
       return std::string(msg::kClashWorkFile) + Quoted(std::string(work));
     }
   }
-  if (c.SamePath(path, s.MechanismPath1)) {
-    return std::string(msg::kClashMechanism1) + Quoted(s.MechanismName1);
-  }
-  if (c.SamePath(path, s.MechanismPath2)) {
-    return std::string(msg::kClashMechanism2) + Quoted(s.MechanismName2);
+  for (int n = 1; n <= 2; ++n) {
+    if (c.SamePath(path, n == 1 ? s.MechanismPath1 : s.MechanismPath2)) return MechanismText(s, n);
   }
   return "";
 }
@@ -118,15 +121,10 @@ std::string Clash(const Checks& c, const std::string& name) {
 // looked at before the second; empty when neither is a work file.
 std::string WorkFileClash(const ModPubVar& s, const FolderLock& folder) {
   for (int n = 1; n <= 2; ++n) {
-    const std::string& path = n == 1 ? s.MechanismPath1 : s.MechanismPath2;
-    if (path.empty()) continue;
-    const std::optional<FileIdentity> mechanism = ReachedFileIdentity(folder.Reach(path));
-    if (!mechanism) continue;
-    if (const std::optional<std::string_view> work = folder.NameOf(*mechanism, work_file::kAll)) {
+    if (const std::optional<std::string_view> work =
+            folder.NameOfFileAt(n == 1 ? s.MechanismPath1 : s.MechanismPath2, work_file::kAll)) {
       return std::string(msg::kWorkFileOverwritesStart) + std::string(*work) +
-             std::string(msg::kWorkFileOverwritesMiddle) +
-             std::string(n == 1 ? msg::kClashMechanism1 : msg::kClashMechanism2) +
-             Quoted(n == 1 ? s.MechanismName1 : s.MechanismName2) +
+             std::string(msg::kWorkFileOverwritesMiddle) + MechanismText(s, n) +
              std::string(msg::kReportNameEnd);
     }
   }
@@ -151,13 +149,11 @@ std::optional<std::string> ReportNameRefusal(const ModPubVar& state, const Folde
                                              const std::array<std::string, 6>& names) {
   const Checks checks{state, folder};
   const std::string summary = state.WorkFolder + std::string(kSummaryFileName);
-  if (checks.SamePath(summary, state.MechanismPath1)) {
-    return std::string(msg::kSummaryIntoMechanism) + std::string(msg::kClashMechanism1) +
-           Quoted(state.MechanismName1) + std::string(msg::kReportNameEnd);
-  }
-  if (checks.SamePath(summary, state.MechanismPath2)) {
-    return std::string(msg::kSummaryIntoMechanism) + std::string(msg::kClashMechanism2) +
-           Quoted(state.MechanismName2) + std::string(msg::kReportNameEnd);
+  for (int n = 1; n <= 2; ++n) {
+    if (checks.SamePath(summary, n == 1 ? state.MechanismPath1 : state.MechanismPath2)) {
+      return std::string(msg::kSummaryIntoMechanism) + MechanismText(state, n) +
+             std::string(msg::kReportNameEnd);
+    }
   }
   if (std::string refusal = SummaryOrFolderRefusal(state, folder); !refusal.empty()) {
     return refusal;

@@ -38,17 +38,15 @@ std::string HomeFolder() {
 std::optional<std::string> ChoiceOverwritesAMechanism(const ModPubVar& s, const FolderLock& folder,
                                                       int n) {
   const bool first = n == 1;
-  const std::string& path = first ? s.MechanismPath1 : s.MechanismPath2;
-  if (const std::optional<FileIdentity> mechanism = ReachedFileIdentity(folder.Reach(path))) {
-    if (const std::optional<std::string_view> name = folder.NameOf(*mechanism, kProgramFileNames)) {
-      return msg::MechanismIsProgramFile(*name);
-    }
+  if (const std::optional<std::string_view> name =
+          folder.NameOfFileAt(first ? s.MechanismPath1 : s.MechanismPath2, kProgramFileNames)) {
+    return msg::MechanismIsProgramFile(*name);
   }
   if ((first ? s.WorkCopyPath2 : s.WorkCopyPath1).empty()) return std::nullopt;
-  const std::optional<FileIdentity> other =
-      ReachedFileIdentity(folder.Reach(first ? s.MechanismPath2 : s.MechanismPath1));
   const std::string_view copy_name = first ? kWorkCopyName1 : kWorkCopyName2;
-  if (!other || !folder.NameOf(*other, std::array{copy_name})) return std::nullopt;
+  if (!folder.NameOfFileAt(first ? s.MechanismPath2 : s.MechanismPath1, std::array{copy_name})) {
+    return std::nullopt;
+  }
   return msg::CopyOverwritesMechanism(copy_name, first ? "second" : "first",
                                       first ? s.MechanismName2 : s.MechanismName1);
 }
