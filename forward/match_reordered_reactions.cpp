@@ -35,11 +35,11 @@ StageResult MatchReorderedReactions(RunContext& engine) {
 
   // First half: the second mechanism against the first one's writings; a hit
   // is recorded from the first mechanism's side in the second half.
-  s.R2an1cPath = s.WorkFolder + std::string(work_file::kR2an1c);
+  s.R2an1cPath = WorkFilePath(s, work_file::kR2an1c);
   MatchHalf(engine, ReadLines(engine.RunFile(s.R2an1aPath)), s.R1an2bPath, s.R2an1cPath, nullptr);
 
   // Second half: the first mechanism against the second one's writings.
-  s.R1an2cPath = s.WorkFolder + std::string(work_file::kR1an2c);
+  s.R1an2cPath = WorkFilePath(s, work_file::kR1an2c);
   TextWriter common(engine.created_files(), engine.RunFile(s.ComcomPath),
                     TextWriter::Mode::kAppend);
   const bool looked_up =

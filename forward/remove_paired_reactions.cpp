@@ -28,12 +28,12 @@ StageResult RemovePairedReactions(RunContext& engine) {
 
   const RemovalResult result = RemovePairsFromResidueLists(engine, pairs);
 
-  s.R2anr1xxxPath = s.WorkFolder + std::string(work_file::kR2anr1xxx);
+  s.R2anr1xxxPath = WorkFilePath(s, work_file::kR2anr1xxx);
   WriteLinesFile(engine.created_files(), engine.RunFile(s.R2anr1xxxPath), result.remaining2);
   // Counted for good by the tolerance step when it runs; until then no
   // duplicate is known to be left.
   s.DuplicatesOnlyIn2 = CountText(0);
-  s.R1anr2xxxPath = s.WorkFolder + std::string(work_file::kR1anr2xxx);
+  s.R1anr2xxxPath = WorkFilePath(s, work_file::kR1anr2xxx);
   WriteLinesFile(engine.created_files(), engine.RunFile(s.R1anr2xxxPath), result.remaining1);
 
   table.Clear();

@@ -66,10 +66,8 @@ StageResult WriteReorderedVariantsSecond(RunContext& engine) {
   s.ErreurPath = WorkFilePath(s, work_file::kErreur);
   TextWriter trace(engine.created_files(), engine.RunFile(s.ErreurPath), TextWriter::Mode::kOutput);
   VariantRowsOptions options;
-  std::string trace_line;
-  options.on_row = [&trace, &trace_line](std::int64_t row, std::int64_t next_variant_row) {
-    trace_line.assign(CountText(row)).append("/").append(CountText(next_variant_row));
-    trace.WriteLine(trace_line);
+  options.on_row = [&trace](std::int64_t row, std::int64_t next_variant_row) {
+    trace.WriteLine(TraceLine(row, next_variant_row));
   };
   TextWriter variants(engine.created_files(), engine.RunFile(WorkFilePath(s, work_file::kR2an1b)),
                       TextWriter::Mode::kOutput);

@@ -21,7 +21,7 @@ StageResult ApplyRateTolerance(RunContext& context) {
   const std::int64_t identical =
       MarkIdenticalPairs(table, s.CommonPairCount, ToleranceLimit(percentage_text));
 
-  s.ComreacPath = s.WorkFolder + std::string(work_file::kComreac);
+  s.ComreacPath = WorkFilePath(s, work_file::kComreac);
   TextWriter comreac(context.created_files(), context.RunFile(s.ComreacPath),
                      TextWriter::Mode::kOutput);
   comreac.WriteLine(s.MechanismName1 + " vs " + s.MechanismName2);

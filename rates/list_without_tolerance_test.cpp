@@ -33,7 +33,7 @@ void ListWithoutToleranceTest(RunContext& context, const std::vector<std::string
   context.MSFlexGrid1().Clear();
   context.MSFlexGrid2().Clear();
 
-  s.ComreacPath = s.WorkFolder + std::string(work_file::kComreac);
+  s.ComreacPath = WorkFilePath(s, work_file::kComreac);
   TextWriter comreac(context.created_files(), context.RunFile(s.ComreacPath),
                      TextWriter::Mode::kOutput);
   comreac.WriteLine(s.MechanismName1 + " vs " + s.MechanismName2);

@@ -23,14 +23,14 @@ StageResult WriteReversedOrderings(RunContext& engine, std::int64_t line_count,
   // none of it behind.
   std::optional<TextWriter> trace_file;
   if (trace) {
-    s.ErreurPath = s.WorkFolder + std::string(work_file::kErreur);
+    s.ErreurPath = WorkFilePath(s, work_file::kErreur);
     trace_file.emplace(engine.created_files(), engine.RunFile(s.ErreurPath),
                        TextWriter::Mode::kOutput);
     options.on_row = [&trace_file](std::int64_t row, std::int64_t next_variant_row) {
       trace_file->WriteLine(TraceLine(row, next_variant_row));
     };
   }
-  TextWriter writings(engine.created_files(), engine.RunFile(s.WorkFolder + std::string(name)),
+  TextWriter writings(engine.created_files(), engine.RunFile(WorkFilePath(s, name)),
                       TextWriter::Mode::kOutput);
   std::int64_t next_variant_row = 1;
   if (WriteVariantRows(

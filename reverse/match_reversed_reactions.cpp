@@ -35,11 +35,11 @@ StageResult MatchReversedReactions(RunContext& engine) {
 
   // First pass: a hit is recorded from the first mechanism's side in the
   // second pass, which meets the same pair among the other writings.
-  s.R2an1cInvPath = s.WorkFolder + std::string(work_file::kR2an1cInv);
+  s.R2an1cInvPath = WorkFilePath(s, work_file::kR2an1cInv);
   MatchPass(engine, s.R2an1aInvPath, s.R1an2bInvPath, s.R2an1cInvPath, nullptr);
 
-  s.R1an2cInvPath = s.WorkFolder + std::string(work_file::kR1an2cInv);
-  s.ComcomInvPath = s.WorkFolder + std::string(work_file::kComcomInv);
+  s.R1an2cInvPath = WorkFilePath(s, work_file::kR1an2cInv);
+  s.ComcomInvPath = WorkFilePath(s, work_file::kComcomInv);
   // Created in every run, so that a list left by an earlier run is never read
   // as this run's.
   TextWriter opposed(engine.created_files(), engine.RunFile(s.ComcomInvPath),

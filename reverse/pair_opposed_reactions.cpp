@@ -94,14 +94,13 @@ std::string OpposedPairLine(std::string_view pair_record) {
 
 StageResult PairOpposedReactions(RunContext& engine) {
   ModPubVar& s = engine.state();
-  const auto path = [&s](std::string_view name) { return s.WorkFolder + std::string(name); };
 
-  const std::vector<ReactionRecord> records1 =
-      ReadReactionRecords(WriteRecords(engine, s.R1an2cInvPath, path(work_file::kR1an2pInv)));
-  const std::vector<ReactionRecord> records2 =
-      ReadReactionRecords(WriteRecords(engine, s.R2an1cInvPath, path(work_file::kR2an1pInv)));
+  const std::vector<ReactionRecord> records1 = ReadReactionRecords(
+      WriteRecords(engine, s.R1an2cInvPath, WorkFilePath(s, work_file::kR1an2pInv)));
+  const std::vector<ReactionRecord> records2 = ReadReactionRecords(
+      WriteRecords(engine, s.R2an1cInvPath, WorkFilePath(s, work_file::kR2an1pInv)));
   s.LineCount2 = static_cast<std::int32_t>(records2.size());
-  TextWriter pairs(engine.created_files(), engine.RunFile(path(work_file::kR12comInv)),
+  TextWriter pairs(engine.created_files(), engine.RunFile(WorkFilePath(s, work_file::kR12comInv)),
                    TextWriter::Mode::kOutput);
 
   // Each ordering is written and at once paired with every second-mechanism
@@ -110,7 +109,8 @@ StageResult PairOpposedReactions(RunContext& engine) {
   // the same-direction pairing, so that the memory they take stays bounded
   // whatever the mechanisms: past the bound no pair is made and nothing of
   // this stage is written.
-  TextWriter orderings(engine.created_files(), engine.RunFile(path(work_file::kR1combInv)),
+  TextWriter orderings(engine.created_files(),
+                       engine.RunFile(WorkFilePath(s, work_file::kR1combInv)),
                        TextWriter::Mode::kOutput);
   TextWriter opposed(engine.created_files(), engine.RunFile(s.ComcomInvPath),
                      TextWriter::Mode::kAppend);

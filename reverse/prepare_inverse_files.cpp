@@ -30,8 +30,8 @@ StageResult PrepareInverseFiles(RunContext& engine) {
   s.LineCount1 = static_cast<std::int32_t>(lines1.size());
   s.LineCount2 = static_cast<std::int32_t>(lines2.size());
 
-  s.R1an2aInvPath = s.WorkFolder + std::string(work_file::kR1an2aInv);
-  s.R2an1aInvPath = s.WorkFolder + std::string(work_file::kR2an1aInv);
+  s.R1an2aInvPath = WorkFilePath(s, work_file::kR1an2aInv);
+  s.R2an1aInvPath = WorkFilePath(s, work_file::kR2an1aInv);
   CopyList(engine, lines1, s.R1an2aInvPath);
   CopyList(engine, lines2, s.R2an1aInvPath);
   return StageResult::kContinue;

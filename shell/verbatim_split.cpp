@@ -40,9 +40,9 @@ StageResult SplitIdenticalReactions(RunContext& engine) {
   s.DuplicateCount2 = CountText(counts2.duplicates);
 
   WorkTable& table = engine.MSFlexGrid1();
-  s.React1an2Path = s.WorkFolder + std::string(work_file::kReact1an2);
-  s.React2an1Path = s.WorkFolder + std::string(work_file::kReact2an1);
-  s.ComcomPath = s.WorkFolder + std::string(work_file::kComcom);
+  s.React1an2Path = WorkFilePath(s, work_file::kReact1an2);
+  s.React2an1Path = WorkFilePath(s, work_file::kReact2an1);
+  s.ComcomPath = WorkFilePath(s, work_file::kComcom);
 
   // First pass: the second list against the first; matches are written from
   // the first mechanism's side in the second pass.
