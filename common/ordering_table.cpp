@@ -140,10 +140,6 @@ std::span<const OrderingEntry> OrderingCase(int n, int m) {
   return std::span<const OrderingEntry>(kBuilt.entries).subspan(s.first, s.count);
 }
 
-std::span<const OrderingEntry, kReversedOrderingTableSize> ReversedOrderingTable() {
-  return std::span<const OrderingEntry, kReversedOrderingTableSize>(kReversed.entries);
-}
-
 std::span<const OrderingEntry> ReversedOrderingCase(int n, int m) {
   if (n < 1 || n > 3 || m < 1 || m > 3) return {};
   const CaseSpan& s = kReversed.spans[(n - 1) * 3 + (m - 1)];

@@ -42,8 +42,7 @@ inline constexpr int kReversedOrderingTableSize = 81;
 // then the templates of OrderingCase(m, n) in table order; n!*m! templates in
 // all, so every order of each side is written once, with the sides swapped.
 // Numbered 1..81 in case order n:m = 1:1, 1:2, ..., 3:3.
-std::span<const OrderingEntry, kReversedOrderingTableSize> ReversedOrderingTable();
-
+//
 // The reversed templates of a reaction of n reactants and m products (note:
 // keyed by the reaction's own counts, not by the backwards reading's); empty
 // for n or m outside 1..3.
