@@ -32,15 +32,16 @@
 #include "reverse/prepare_inverse_files.h"
 #include "reverse/split_inverse_reactions.h"
 #include "shell/engine.h"
-#include "tests/support/snapshot_window.h"
+#include "tests/support/stepped_window.h"
 #include "tests/support/test_files.h"
 
 namespace veltrane::bench {
 namespace {
 
 namespace fs = std::filesystem;
+using veltrane::testing::CopyFiles;
 using veltrane::testing::FixedClock;
-using veltrane::testing::SnapshotWindow;
+using veltrane::testing::SteppedWindow;
 using veltrane::testing::TempDir;
 
 // How the window sets the numerical test.
@@ -101,8 +102,14 @@ class ChosenPair {
   // to `bar_value`, then rewinds to that point. True when the run got there
   // without a message box and ended well.
   bool StopAt(int bar_value) {
-    window_.TakeSnapshotAt(bar_value, dir_.folder(), Kept());
-    if (!Compare() || !window_.taken() || window_.messages_before() != 0) return false;
+    bool taken = false;
+    std::size_t messages_before = 0;
+    window_.At(bar_value, [&] {
+      CopyFiles(dir_.folder(), Kept());
+      taken = true;
+      messages_before = window_.messages().size();
+    });
+    if (!Compare() || !taken || messages_before != 0) return false;
     // The stages then run on their own in the folder, held as a run holds it.
     engine_.HoldRunFolder(FolderLock::Take(dir_.folder()));
     Rewind();
@@ -147,7 +154,7 @@ class ChosenPair {
   fs::path Kept() const { return fs::path(dir_.folder()) / "kept"; }
 
   TempDir dir_;
-  SnapshotWindow window_;
+  SteppedWindow window_;
   FixedClock clock_;
   Engine engine_{window_, clock_};
 };

@@ -13,6 +13,7 @@
 
 #include "common/run_failure.h"
 #include "tests/support/test_files.h"
+#include "tests/support/unchanged_read_hook.h"
 
 namespace veltrane {
 namespace {
@@ -150,29 +151,36 @@ TEST(ReadFileBytesTest, ReadsUpToTheLimitAndFollowsLinksOnlyWhenAsked) {
 // replaced, before its read or while it is read, it is refused as changed;
 // untouched, it reads whole.
 TEST(ReadFileBytesTest, AnUnchangedFileOnly) {
+  using Reason = ReadFailure::Reason;
   struct Case {
     const char* name;
     void (*change)(const std::string& path);
+    Reason before;  // why it is refused when changed before the read
   };
   const Case cases[] = {
-      {"unchanged", [](const std::string&) {}},
-      {"rewritten", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 3), 0); }},
+      {"unchanged", [](const std::string&) {}, Reason::kChanged},  // not refused
+      {"rewritten", [](const std::string& path) { ASSERT_EQ(truncate(path.c_str(), 3), 0); },
+       Reason::kChanged},
       {"touched",
        [](const std::string& path) {
          const struct timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
          ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-       }},
+       },
+       Reason::kChanged},
       {"replaced by a copy",
        [](const std::string& path) {
          ASSERT_EQ(rename(path.c_str(), (path + ".old").c_str()), 0);
          testing::WriteList(path, {"copy"});
-       }},
+       },
+       Reason::kChanged},
       {"replaced by a link",
        [](const std::string& path) {
          ASSERT_EQ(rename(path.c_str(), (path + ".old").c_str()), 0);
          ASSERT_EQ(symlink((path + ".old").c_str(), path.c_str()), 0);
-       }},
-      {"deleted", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }},
+       },
+       Reason::kNotRegular},
+      {"deleted", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); },
+       Reason::kCannotOpen},
   };
   for (const bool during_read : {false, true}) {
     for (const Case& c : cases) {
@@ -183,23 +191,20 @@ TEST(ReadFileBytesTest, AnUnchangedFileOnly) {
       const FileAt file = folder.At(path);
       const std::optional<FileIdentity> noted = RegularFileIdentity(file);
       ASSERT_TRUE(noted.has_value());
-      if (during_read) {
-        // Once the open file has been found unchanged, before a byte is read.
-        SetUnchangedReadHookForTesting([&](const std::string& seen) {
-          EXPECT_EQ(seen, path);
-          c.change(path);
-        });
-      } else {
+      // While read: once the open file has been found unchanged, before a
+      // byte is read.
+      const testing::UnchangedReadHook hook([&](const std::string& seen) {
+        if (!during_read) return;
+        EXPECT_EQ(seen, path);
         c.change(path);
-      }
+      });
+      if (!during_read) c.change(path);
       std::optional<std::string> read;
       try {
         read = ReadUnchangedFile(file, *noted);
       } catch (const ReadFailure& failure) {
-        EXPECT_EQ(failure.reason(), during_read ? ReadFailure::Reason::kChanged : failure.reason());
-        EXPECT_NE(failure.reason(), ReadFailure::Reason::kCannotRead);
+        EXPECT_EQ(failure.reason(), during_read ? Reason::kChanged : c.before);
       }
-      SetUnchangedReadHookForTesting({});
       if (std::string(c.name) == "unchanged") {
         EXPECT_EQ(read, "copy\r\n");
       } else {

@@ -24,7 +24,8 @@
 #include <vector>
 
 #include "shell/engine.h"
-#include "tests/support/snapshot_window.h"
+#include "tests/support/stepped_window.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ std::string FullPath(const std::string& path) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) return Usage("two mechanism files are needed");
-  veltrane::testing::SnapshotWindow window;
+  veltrane::testing::SteppedWindow window;
   veltrane::testing::FixedClock clock;
   clock.Set(std::chrono::system_clock::now());
   veltrane::Engine engine(window, clock);
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
         return Usage("bad --snapshot value " + text);
       }
       const std::filesystem::path into = target.is_absolute() ? target : folder / target;
-      window.TakeSnapshotAt(value, folder, into, [&window, &engine, into] {
+      window.At(value, [&window, &engine, folder, into] {
+        veltrane::testing::CopyFiles(folder, into);
         std::ofstream shown(into / "stdout.txt", std::ios::binary);
         PrintShown(window, engine.state(), shown);
       });

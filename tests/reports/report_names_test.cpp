@@ -356,7 +356,7 @@ TEST(ReportNamesTest, NamesThatHarmNothingPass) {
   folder.Release();
   for (std::size_t i = 0; i < kReports.size(); ++i) p.window.Type(kReports[i].box, names[i]);
   p.engine.RunCmd_Click();
-  ASSERT_EQ(p.window.messages().size(), 1u) << p.window.messages()[0].text;
+  ASSERT_EQ(p.window.messages().size(), 1u) << ::testing::PrintToString(p.window.messages());
   EXPECT_EQ(p.window.messages()[0].title, "Thanks !");
   for (const std::string& name : names) EXPECT_TRUE(p.dir.Exists(name)) << name;
 }

@@ -16,14 +16,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
+#include <system_error>
 #include <utility>
 
 #include "common/file_access.h"
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/stepped_window.h"
+#include "tests/support/unchanged_read_hook.h"
 
 namespace veltrane {
 namespace {
@@ -31,24 +33,6 @@ namespace {
 using testing::Mechanism;
 using testing::ShownMessage;
 using testing::TempDir;
-
-// A recording window that runs a step of the test once, when the bar is set
-// to a given value: something another program does while the run goes.
-class HookedWindow : public testing::RecordingWindow {
- public:
-  void At(int value, std::function<void()> step) {
-    value_ = value;
-    step_ = std::move(step);
-  }
-  void SetProgressValue(int value) override {
-    RecordingWindow::SetProgressValue(value);
-    if (value == value_ && step_) std::exchange(step_, {})();
-  }
-
- private:
-  int value_ = -1;
-  std::function<void()> step_;
-};
 
 // The folder locked as another program would lock it, for the object's life.
 class HeldByAnotherProgram {
@@ -74,7 +58,7 @@ const std::string kSecond = Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0", "O+H<=>O
 
 struct Comparison {
   TempDir dir;
-  HookedWindow window;
+  testing::SteppedWindow window;
   testing::FixedClock clock;
   Engine engine{window, clock};
   Comparison() {
@@ -253,14 +237,15 @@ TEST(RunOutputTest, ACopyRewrittenWhileItIsReadStopsTheRunBeforeAnythingIsWritte
   Comparison c;
   const std::string copy = c.dir.PathOf("tempo.velt");
   int rewrites = 0;
-  SetUnchangedReadHookForTesting([&](const std::string& path) {
-    if (path != copy || rewrites++ != 0) return;
-    std::ofstream rewrite(path, std::ios::binary | std::ios::trunc);
-    rewrite << "another comparison's copy\r\n";
-  });
   const std::vector<std::string> files = c.dir.Files();
-  c.engine.RunCmd_Click();
-  SetUnchangedReadHookForTesting({});
+  {
+    const testing::UnchangedReadHook hook([&](const std::string& path) {
+      if (path != copy || rewrites++ != 0) return;
+      std::ofstream rewrite(path, std::ios::binary | std::ios::trunc);
+      rewrite << "another comparison's copy\r\n";
+    });
+    c.engine.RunCmd_Click();
+  }
   EXPECT_EQ(rewrites, 1);
   EXPECT_EQ(c.window.messages(),
             (std::vector<ShownMessage>{
@@ -366,7 +351,7 @@ TEST(RunOutputTest, AMechanismUnderAnotherOrdinaryNameStillCompares) {
     c.engine.FirstCmd_Click();
     c.engine.SecondCmd_Click();
     c.engine.RunCmd_Click();
-    ASSERT_EQ(c.window.messages().size(), 1u) << c.window.messages()[0].text;
+    ASSERT_EQ(c.window.messages().size(), 1u) << ::testing::PrintToString(c.window.messages());
     EXPECT_EQ(c.window.messages()[0].title, "Thanks !");
     EXPECT_EQ(c.dir.Read("two.mech"), kSecond);
     EXPECT_TRUE(c.dir.Exists("Summary.txt"));
@@ -443,6 +428,18 @@ TEST(RunOutputTest, AFolderRenamedAndReplacedByALinkMidRunRedirectsNothing) {
     const std::vector<std::string> other_files = other.Files();
     const fs::path folder = fs::path(c.dir.folder()).parent_path();
     const fs::path moved = folder.string() + "-moved";
+    // Whatever ends the case, the folder is put back under its name, so that
+    // the temporary folder removes it and nothing is left beside it.
+    struct PutBack {
+      const fs::path& folder;
+      const fs::path& moved;
+      ~PutBack() {
+        std::error_code ignored;
+        if (!fs::exists(moved, ignored)) return;
+        fs::remove(folder, ignored);
+        fs::rename(moved, folder, ignored);
+      }
+    } put_back{folder, moved};
     c.window.At(at, [&] {
       fs::rename(folder, moved);
       fs::create_directory_symlink(other.folder(), folder);
@@ -453,7 +450,7 @@ TEST(RunOutputTest, AFolderRenamedAndReplacedByALinkMidRunRedirectsNothing) {
     for (const char* name : users_names) {
       EXPECT_EQ(other.Read(name), std::string("the user's ") + name) << name;
     }
-    ASSERT_EQ(c.window.messages().size(), 1u) << c.window.messages()[0].text;
+    ASSERT_EQ(c.window.messages().size(), 1u) << ::testing::PrintToString(c.window.messages());
     EXPECT_EQ(c.window.messages()[0].title, "Thanks !");
     std::vector<std::string> written;
     for (const auto& entry : fs::directory_iterator(moved)) {
@@ -465,8 +462,6 @@ TEST(RunOutputTest, AFolderRenamedAndReplacedByALinkMidRunRedirectsNothing) {
                                         "one.mech", "plusm.txt", "reactions.txt", "reactions2.txt",
                                         "tempo.velt", "tempo2.velt", "two.mech"}))
         << "the reports and the summary are here, and no work file is left";
-    fs::remove(folder);
-    fs::rename(moved, folder);
   }
 }
 

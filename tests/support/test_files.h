@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class UsersFile {
  private:
   TempDir dir_;
 };
+
+// Copies every regular file of `folder` into `target` (created when missing),
+// replacing a file of the same name there.
+void CopyFiles(const std::filesystem::path& folder, const std::filesystem::path& target);
 
 // Lines joined with CR LF after each, as the program writes them.
 std::string Crlf(const std::vector<std::string>& lines);
