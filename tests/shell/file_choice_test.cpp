@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "common/text_file.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/held_by_another_program.h"
 #include "tests/support/unprivileged.h"
 
 namespace veltrane {
@@ -352,12 +352,10 @@ TEST_F(FileChoiceTest, AFolderHeldByAnotherComparisonIsRefused) {
     testing::TempDir dir;
     const std::string path = dir.Write("m.mech", kThreeEnds);
     {
-      const int fd = open(dir.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      ASSERT_GE(fd, 0);
-      ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+      const testing::HeldByAnotherProgram other(dir.folder());
+      ASSERT_TRUE(other.locked());
       const std::size_t shown = window_.messages().size();
       Choose(button, path);
-      close(fd);
       ASSERT_EQ(window_.messages().size(), shown + 1);
       EXPECT_EQ(window_.messages().back(),
                 (ShownMessage{"Another comparison is writing in the folder " + dir.folder() +

@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,34 +23,17 @@
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/held_by_another_program.h"
 #include "tests/support/stepped_window.h"
 #include "tests/support/unchanged_read_hook.h"
 
 namespace veltrane {
 namespace {
 
+using testing::HeldByAnotherProgram;
 using testing::Mechanism;
 using testing::ShownMessage;
 using testing::TempDir;
-
-// The folder locked as another program would lock it, for the object's life.
-class HeldByAnotherProgram {
- public:
-  explicit HeldByAnotherProgram(const std::string& folder)
-      : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    locked_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~HeldByAnotherProgram() {
-    if (fd_ >= 0) close(fd_);
-  }
-  HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
-  HeldByAnotherProgram& operator=(const HeldByAnotherProgram&) = delete;
-  bool locked() const { return locked_; }
-
- private:
-  int fd_;
-  bool locked_ = false;
-};
 
 const std::string kFirst = Mechanism({"H   O"}, {"H2   OH"}, {"H+H<=>H2 1 0 0", "H+O<=>OH 2 0 0"});
 const std::string kSecond = Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0", "O+H<=>OH 3 0 0"});
