@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/forward/stage_fixture.h"
+#include "tests/support/shown_messages.h"
 
 namespace veltrane {
 namespace {
@@ -58,15 +59,8 @@ TEST(PairCommonReactionsTest, TooManyPairsStopTheRun) {
   f.Write("r2an1c.int", std::vector<std::string>(388, "A+B<=>C 2 0 0"));  // 150544 pairs
   f.dir.Write("notes.int", "mine\r\n");
   EXPECT_EQ(PairCommonReactions(f.engine), StageResult::kStop);
-  EXPECT_EQ(f.window.messages(),
-            (std::vector<testing::ShownMessage>{
-                {"Your mechanisms pair too many reactions and\r\n"
-                 "exceed the limit of 150000 pairs\r\n"
-                 "Please, contact Dr. Quenby or Dr. Larrow",
-                 "that's not a good news", Icon::kCritical},
-                {"An unexpected error happened during the comparison process.\r\n"
-                 "Try to detect the problem or contact the authors of this software tool.",
-                 "Error", Icon::kCritical}}));
+  EXPECT_EQ(f.window.messages(), (std::vector<testing::ShownMessage>{testing::kPairCapacityMessage,
+                                                                     testing::kAbortMessage}));
   EXPECT_EQ(f.state().RunPending, 0);
   EXPECT_EQ(f.dir.Files(), std::vector<std::string>{"notes.int"});
   EXPECT_TRUE(f.window.set_values().empty());

@@ -37,6 +37,12 @@ struct StageFixture {
     engine.created_files().Note(dir.Write(name, Crlf(lines)), FileKind::kWorkFile);
   }
   std::string Read(const std::string& name) const { return dir.Read(name); }
+  // The temperature mode of a run whose numerical test is skipped.
+  void SkipTheTest() {
+    state().SkipToleranceStep = true;
+    state().DefaultTemperatures = false;
+    state().CustomTemperatures = 0;
+  }
 };
 
 }  // namespace veltrane::testing

@@ -49,12 +49,6 @@ struct RatesFixture : StageFixture {
                                "(###)M+N<=>O\t1.0\t0.0\t0.0\t\t\t2.0\t0.0\t0.0",
                            });
   }
-
-  void SkipTheTest() {
-    state().SkipToleranceStep = true;
-    state().DefaultTemperatures = false;
-    state().CustomTemperatures = 0;
-  }
 };
 
 // The pair records of the fixture, as the final pairing writes them.

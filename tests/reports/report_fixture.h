@@ -30,11 +30,6 @@ struct ReportFixture : StageFixture {
     s.R2anr1Path = dir.PathOf(std::string(work_file::kR2anr1));
     s.ComreacPath = dir.PathOf(std::string(work_file::kComreac));
   }
-  void SkipTheTest() {
-    state().SkipToleranceStep = true;
-    state().DefaultTemperatures = false;
-    state().CustomTemperatures = 0;
-  }
 };
 
 }  // namespace veltrane::testing

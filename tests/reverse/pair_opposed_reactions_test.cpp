@@ -11,6 +11,7 @@
 
 #include "common/text_file.h"
 #include "tests/reverse/pass_fixture.h"
+#include "tests/support/shown_messages.h"
 
 namespace veltrane {
 namespace {
@@ -137,15 +138,8 @@ TEST(PairOpposedReactionsTest, PairsAreBoundedAsTheSameDirectionOnes) {
       EXPECT_TRUE(f.window.messages().empty());
       continue;
     }
-    EXPECT_EQ(f.window.messages(),
-              (std::vector<testing::ShownMessage>{
-                  {"Your mechanisms pair too many reactions and\r\n"
-                   "exceed the limit of 150000 pairs\r\n"
-                   "Please, contact Dr. Quenby or Dr. Larrow",
-                   "that's not a good news", Icon::kCritical},
-                  {"An unexpected error happened during the comparison process.\r\n"
-                   "Try to detect the problem or contact the authors of this software tool.",
-                   "Error", Icon::kCritical}}));
+    EXPECT_EQ(f.window.messages(), (std::vector<testing::ShownMessage>{
+                                       testing::kPairCapacityMessage, testing::kAbortMessage}));
     EXPECT_EQ(f.state().RunPending, 0);
     EXPECT_EQ(f.dir.Files(), std::vector<std::string>{"notes.int"});
     EXPECT_TRUE(f.window.set_values().empty());

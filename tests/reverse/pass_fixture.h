@@ -14,8 +14,6 @@ struct PassFixture : StageFixture {
   PassFixture() {
     engine.Form_Load();
     ModPubVar& s = state();
-    s.WorkFolder = dir.folder();
-    s.RunPending = 1;
     s.R1anr2xxxPath = dir.PathOf("r1anr2xxx.int");
     s.R2anr1xxxPath = dir.PathOf("r2anr1xxx.int");
     s.R1an2aInvPath = dir.PathOf("r1an2ainv.int");

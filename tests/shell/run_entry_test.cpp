@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "tests/support/allocation_failure.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/shown_messages.h"
 
 namespace veltrane {
 namespace {
@@ -125,11 +126,7 @@ TEST_F(RunEntryTest, CustomTemperatureOutOfRangeAbortsTheRun) {
     engine_.RunCmd_Click();
     ASSERT_EQ(window_.messages().size(), shown + 2);
     EXPECT_EQ(window_.messages()[shown].text, std::string(msg::kTemperatureOverflow));
-    EXPECT_EQ(
-        window_.messages()[shown + 1],
-        (ShownMessage{"An unexpected error happened during the comparison process.\r\n"
-                      "Try to detect the problem or contact the authors of this software tool.",
-                      "Error", Icon::kCritical}));
+    EXPECT_EQ(window_.messages()[shown + 1], testing::kAbortMessage);
     EXPECT_EQ(engine_.state().RunPending, 0);
     EXPECT_FALSE(window_.bar_visible());
   }
@@ -153,9 +150,7 @@ TEST_F(RunEntryTest, MemoryRunningOutEndsTheRunInPlainWords) {
   EXPECT_EQ(window_.messages(),
             (std::vector<ShownMessage>{
                 {"The comparison needs more memory than is available.", "Error", Icon::kCritical},
-                {"An unexpected error happened during the comparison process.\r\n"
-                 "Try to detect the problem or contact the authors of this software tool.",
-                 "Error", Icon::kCritical}}));
+                testing::kAbortMessage}));
   EXPECT_EQ(engine_.state().RunPending, 0);
   EXPECT_EQ(dir_.Files(), (std::vector<std::string>{"notes.int", "one.mech", "tempo.velt",
                                                     "tempo2.velt", "two.mech"}));
