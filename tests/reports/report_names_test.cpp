@@ -18,19 +18,11 @@ using testing::ShownMessage;
 
 // Two mechanisms chosen from one folder, a sub-folder and a link to the first
 // mechanism beside them, and the six report names at their defaults.
-struct ChosenPair {
+struct ChosenPair : testing::LoadedEngine<> {
   testing::TempDir dir;
-  testing::RecordingWindow window;
-  testing::FixedClock clock;
-  Engine engine{window, clock};
   ChosenPair() {
-    engine.Form_Load();
-    window.AnswerOpenDialogWith(
-        dir.Write("one.mech", Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0"})));
-    window.AnswerOpenDialogWith(
-        dir.Write("two.mech", Mechanism({"H"}, {"H2"}, {"H2<=>H+H 2 0 0"})));
-    engine.FirstCmd_Click();
-    engine.SecondCmd_Click();
+    Choose(1, dir.Write("one.mech", Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0"})));
+    Choose(2, dir.Write("two.mech", Mechanism({"H"}, {"H2"}, {"H2<=>H+H 2 0 0"})));
     std::filesystem::create_directory(dir.PathOf("sub"));
     std::filesystem::create_symlink(dir.PathOf("one.mech"), dir.PathOf("alias.mech"));
   }
@@ -313,21 +305,16 @@ TEST(ReportNamesTest, WhatCannotBeWrittenIsRefusedAtTheClick) {
 // get the run's record appended: no run starts and the file stays as it was.
 TEST(ReportNamesTest, AMechanismNamedLikeTheSummaryFileStartsNoRun) {
   testing::TempDir dir;
-  testing::RecordingWindow window;
-  testing::FixedClock clock;
-  Engine engine{window, clock};
-  engine.Form_Load();
+  testing::LoadedEngine<> e;
   const std::string mechanism = Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0"});
-  window.AnswerOpenDialogWith(dir.Write("one.mech", mechanism));
-  window.AnswerOpenDialogWith(dir.Write("Summary.txt", mechanism));
-  engine.FirstCmd_Click();
-  engine.SecondCmd_Click();
-  engine.RunCmd_Click();
-  EXPECT_EQ(window.messages(),
+  e.Choose(1, dir.Write("one.mech", mechanism));
+  e.Choose(2, dir.Write("Summary.txt", mechanism));
+  e.engine.RunCmd_Click();
+  EXPECT_EQ(e.window.messages(),
             (std::vector<ShownMessage>{{"The summary record of this run would be appended to the "
                                         "second mechanism \"Summary.txt\".",
                                         "Comparison not possible? But why?", Icon::kCritical}}));
-  EXPECT_EQ(engine.state().RunPending, 0);
+  EXPECT_EQ(e.engine.state().RunPending, 0);
   EXPECT_EQ(dir.Read("Summary.txt"), mechanism);
   EXPECT_EQ(dir.Files(),
             (std::vector<std::string>{"Summary.txt", "one.mech", "tempo.velt", "tempo2.velt"}));

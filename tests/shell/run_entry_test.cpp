@@ -42,20 +42,13 @@ TEST_F(RunEntryTest, RefusesUnlessBothMechanismsAreChosen) {
        "You have only selected the first file, please select the second one!"},
   };
   for (const Case& c : cases) {
-    testing::RecordingWindow window;
-    testing::FixedClock clock;
-    Engine engine(window, clock);
-    engine.Form_Load();
+    testing::LoadedEngine<> e;
+    testing::RecordingWindow& window = e.window;
+    Engine& engine = e.engine;
     testing::TempDir dir;
     const std::string mech = dir.Write("m.mech", Mechanism({"H"}, {}, {}));
-    if (c.first) {
-      window.AnswerOpenDialogWith(mech);
-      engine.FirstCmd_Click();
-    }
-    if (c.second) {
-      window.AnswerOpenDialogWith(mech);
-      engine.SecondCmd_Click();
-    }
+    if (c.first) e.Choose(1, mech);
+    if (c.second) e.Choose(2, mech);
     engine.RunCmd_Click();
     EXPECT_EQ(window.messages(),
               (std::vector<ShownMessage>{
@@ -188,16 +181,13 @@ TEST_F(RunEntryTest, WorkingCopyChangedSinceItsChoiceStopsTheRunBeforeItWrites) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TempDir dir;
-    testing::RecordingWindow window;
-    testing::FixedClock clock;
-    Engine engine(window, clock);
-    engine.Form_Load();
+    testing::LoadedEngine<> e;
+    testing::RecordingWindow& window = e.window;
+    Engine& engine = e.engine;
     const std::string one = dir.Write("one.mech", Mechanism({"H"}, {"H2"}, {"H+O<=>OH 1 0 0"}));
     const std::string two = dir.Write("two.mech", Mechanism({"H"}, {"H2"}, {"H+O<=>OH 2 0 0"}));
-    window.AnswerOpenDialogWith(one);
-    window.AnswerOpenDialogWith(two);
-    engine.FirstCmd_Click();
-    engine.SecondCmd_Click();
+    e.Choose(1, one);
+    e.Choose(2, two);
     c.change(dir.PathOf(c.mechanism == 1 ? "tempo.velt" : "tempo2.velt"));
     const std::vector<std::string> files = dir.Files();
     engine.RunCmd_Click();

@@ -38,17 +38,11 @@ using testing::TempDir;
 const std::string kFirst = Mechanism({"H   O"}, {"H2   OH"}, {"H+H<=>H2 1 0 0", "H+O<=>OH 2 0 0"});
 const std::string kSecond = Mechanism({"H"}, {"H2"}, {"H2<=>H+H 1 0 0", "O+H<=>OH 3 0 0"});
 
-struct Comparison {
+struct Comparison : testing::LoadedEngine<testing::SteppedWindow> {
   TempDir dir;
-  testing::SteppedWindow window;
-  testing::FixedClock clock;
-  Engine engine{window, clock};
   Comparison() {
-    engine.Form_Load();
-    window.AnswerOpenDialogWith(dir.Write("one.mech", kFirst));
-    window.AnswerOpenDialogWith(dir.Write("two.mech", kSecond));
-    engine.FirstCmd_Click();
-    engine.SecondCmd_Click();
+    Choose(1, dir.Write("one.mech", kFirst));
+    Choose(2, dir.Write("two.mech", kSecond));
   }
 };
 
@@ -182,14 +176,11 @@ TEST(RunOutputTest, AFileSizeLimitLeavesTheSummaryAsItWasAndTheProgramLives) {
   const std::string two = dir.Write("two.mech", kSecond);
   const auto run_under_limit = [&] {
     std::signal(SIGXFSZ, SIG_DFL);  // as a program starts; the window's load sets it aside
-    testing::RecordingWindow window;
-    testing::FixedClock clock;
-    Engine engine(window, clock);
-    engine.Form_Load();
-    window.AnswerOpenDialogWith(one);
-    window.AnswerOpenDialogWith(two);
-    engine.FirstCmd_Click();
-    engine.SecondCmd_Click();
+    testing::LoadedEngine<> e;
+    testing::RecordingWindow& window = e.window;
+    Engine& engine = e.engine;
+    e.Choose(1, one);
+    e.Choose(2, two);
     const rlim_t just_above = summary.size() + 100;
     const struct rlimit limit = {just_above, just_above};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -268,10 +259,9 @@ TEST(RunOutputTest, AMechanismThatIsAWorkFileOfTheRunIsRefusedAtTheClick) {
     SCOPED_TRACE(k.name);
     TempDir a;
     TempDir b;
-    testing::RecordingWindow window;
-    testing::FixedClock clock;
-    Engine engine(window, clock);
-    engine.Form_Load();
+    testing::LoadedEngine<> loaded;
+    const testing::RecordingWindow& window = loaded.window;
+    Engine& engine = loaded.engine;
     const std::string how = k.how;
     const std::string mechanism = k.mechanism == 1 ? kFirst : kSecond;
     std::string first = a.Write("one.mech", kFirst);
@@ -283,10 +273,8 @@ TEST(RunOutputTest, AMechanismThatIsAWorkFileOfTheRunIsRefusedAtTheClick) {
       chosen = a.PathOf(k.chosen);
       ASSERT_EQ(symlink(work.c_str(), chosen.c_str()), 0);
     }
-    window.AnswerOpenDialogWith(first);
-    window.AnswerOpenDialogWith(second);
-    engine.FirstCmd_Click();
-    engine.SecondCmd_Click();
+    loaded.Choose(1, first);
+    loaded.Choose(2, second);
     ASSERT_TRUE(window.messages().empty()) << window.messages()[0].text;
     // Another name put after the choices: one in the chosen file's own folder
     // would have been refused by its choice.
@@ -328,10 +316,8 @@ TEST(RunOutputTest, AMechanismUnderAnotherOrdinaryNameStillCompares) {
     }
     // The alias as the first mechanism, so that the run's folder stays the
     // folder of two.mech, chosen last.
-    c.window.AnswerOpenDialogWith(alias);
-    c.window.AnswerOpenDialogWith(c.dir.PathOf("one.mech"));
-    c.engine.FirstCmd_Click();
-    c.engine.SecondCmd_Click();
+    c.Choose(1, alias);
+    c.Choose(2, c.dir.PathOf("one.mech"));
     c.engine.RunCmd_Click();
     ASSERT_EQ(c.window.messages().size(), 1u) << ::testing::PrintToString(c.window.messages());
     EXPECT_EQ(c.window.messages()[0].title, "Thanks !");

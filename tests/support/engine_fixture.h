@@ -10,20 +10,35 @@
 
 namespace veltrane::testing {
 
+// Chooses mechanism 1 or 2 through the Open dialog, as a user would.
+inline void ChooseMechanism(RecordingWindow& window, Engine& engine, int n,
+                            const std::string& path) {
+  window.AnswerOpenDialogWith(path);
+  if (n == 1) {
+    engine.FirstCmd_Click();
+  } else {
+    engine.SecondCmd_Click();
+  }
+}
+
+// An engine behind a recording window of type `Window`, its window loaded: for
+// a test that needs a fresh one for each case, or more than one.
+template <typename Window = RecordingWindow>
+struct LoadedEngine {
+  Window window;
+  FixedClock clock;
+  Engine engine{window, clock};
+  LoadedEngine() { engine.Form_Load(); }
+  void Choose(int n, const std::string& path) { ChooseMechanism(window, engine, n, path); }
+};
+
 // An engine behind the recording window, its window loaded, and a fresh folder.
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() : engine_(window_, clock_) { engine_.Form_Load(); }
 
   // Chooses mechanism 1 or 2 through the Open dialog.
-  void Choose(int n, const std::string& path) {
-    window_.AnswerOpenDialogWith(path);
-    if (n == 1) {
-      engine_.FirstCmd_Click();
-    } else {
-      engine_.SecondCmd_Click();
-    }
-  }
+  void Choose(int n, const std::string& path) { ChooseMechanism(window_, engine_, n, path); }
 
   RecordingWindow window_;
   FixedClock clock_;
