@@ -10,12 +10,6 @@ namespace veltrane {
 
 namespace {
 
-// The pairing row layout: the equation (3), A n Ea (4..6), the padded
-// equation (11), the slots (12..17) and the mark (22).
-constexpr int kEquationColumn = 3;
-constexpr int kFirstSlotColumn = 12;
-constexpr int kMarkColumn = 22;
-
 std::vector<std::string> WriteRecords(CreatedFiles& created, const FolderLock& folder,
                                       const std::string& residue_path,
                                       const std::string& records_path) {
@@ -24,14 +18,27 @@ std::vector<std::string> WriteRecords(CreatedFiles& created, const FolderLock& f
   return lines;
 }
 
-// Decomposes the first list's equations in the pairing row layout.
-void DecomposeRecords(const std::vector<ReactionRecord>& records, WorkTable& rows) {
-  const std::int64_t count = static_cast<std::int64_t>(records.size());
-  for (std::int64_t k = 1; k <= count; ++k) rows.Set(k, kEquationColumn, records[k - 1].key);
-  DecomposeReactionRows(rows, count, PairingRowOptions());
-}
-
 }  // namespace
+
+bool ForEachPairingWriting(
+    WorkTable& rows, const std::vector<ReactionRecord>& records, PairingWritings writings,
+    const std::function<bool(const std::string& writing, std::size_t k)>& on_writing) {
+  const DecomposeOptions layout = PairingRowOptions();
+  const std::int64_t count = static_cast<std::int64_t>(records.size());
+  for (std::int64_t k = 1; k <= count; ++k) rows.Set(k, layout.columns.source, records[k - 1].key);
+  DecomposeReactionRows(rows, count, layout);
+  std::vector<MarkedOrdering> marked;
+  for (std::int64_t k = 1; k <= count; ++k) {
+    const std::optional<ReactionLists> lists =
+        ReactionListsFromRow(rows, k, layout.columns.first_slot);
+    if (!lists) continue;
+    writings(*lists, !rows.Get(k, layout.columns.irreversible).empty(), marked);
+    for (const MarkedOrdering& w : marked) {
+      if (!w.repeat && !on_writing(w.writing, static_cast<std::size_t>(k - 1))) return false;
+    }
+  }
+  return true;
+}
 
 RecordIndex::RecordIndex(const std::vector<ReactionRecord>& records) {
   for (std::size_t i = 0; i < records.size(); ++i) positions_[records[i].key].push_back(i);
@@ -86,31 +93,25 @@ PairingCounts PairByEquation(CreatedFiles& created, const FolderLock& folder,
   };
   std::vector<Matched> matched;
   WorkTable rows;
-  DecomposeRecords(records1, rows);
   TextWriter orderings(created, folder.At(paths.orderings), TextWriter::Mode::kOutput);
-  std::vector<MarkedOrdering> writings;
   std::string record;
-  for (std::size_t k = 0; k < records1.size(); ++k) {
-    const std::int64_t row = static_cast<std::int64_t>(k) + 1;
-    const std::optional<ReactionLists> lists = ReactionListsFromRow(rows, row, kFirstSlotColumn);
-    if (!lists) continue;
-    PairingOrderings(*lists, !rows.Get(row, kMarkColumn).empty(), writings);
-    const ReactionRecord& r = records1[k];
-    for (const MarkedOrdering& w : writings) {
-      if (w.repeat) continue;
-      record.assign(w.writing).append(",").append(r.a).append(",").append(r.n).append(",");
-      record.append(r.ea);
-      orderings.WriteLine(record);
-      ++counts.orderings;
-      const std::span<const std::size_t> partners = index2.Find(w.writing);
-      if (partners.empty()) continue;
-      total += static_cast<std::int64_t>(partners.size());
-      if (total > kPairCapacity) {
-        counts.over_capacity = true;
-        return counts;
-      }
-      matched.push_back({record, partners});
-    }
+  const bool within = ForEachPairingWriting(
+      rows, records1, PairingOrderings, [&](const std::string& writing, std::size_t k) {
+        const ReactionRecord& r = records1[k];
+        record.assign(writing).append(",").append(r.a).append(",").append(r.n).append(",");
+        record.append(r.ea);
+        orderings.WriteLine(record);
+        ++counts.orderings;
+        const std::span<const std::size_t> partners = index2.Find(writing);
+        if (partners.empty()) return true;
+        total += static_cast<std::int64_t>(partners.size());
+        if (total > kPairCapacity) return false;
+        matched.push_back({record, partners});
+        return true;
+      });
+  if (!within) {
+    counts.over_capacity = true;
+    return counts;
   }
   orderings.Commit();
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "common/created_files.h"
+#include "common/expand_orderings.h"
 #include "common/folder_lock.h"
+#include "common/mark_repeated_orderings.h"
 #include "common/reaction_record.h"
 #include "common/work_table.h"
 
@@ -44,6 +46,18 @@ void PairByKey(const std::vector<ReactionRecord>& outer, const std::vector<React
 // The number of pairs PairByKey makes, counted without making them.
 std::int64_t CountPairsByKey(const std::vector<ReactionRecord>& outer,
                              const RecordIndex& inner_index);
+
+// Decomposes the equations of `records` into the work table `rows` in the
+// pairing row layout and hands every writing that `writings` gives of each
+// and does not mark as a repeat, in the order of the records and, within one,
+// of the writings, to on_writing(writing, k), k being the record's place in
+// `records`. Stops as soon as on_writing answers false, and answers false
+// then; true when every writing was handed over.
+using PairingWritings = void (*)(const ReactionLists& lists, bool irreversible,
+                                 std::vector<MarkedOrdering>& out);
+bool ForEachPairingWriting(
+    WorkTable& rows, const std::vector<ReactionRecord>& records, PairingWritings writings,
+    const std::function<bool(const std::string& writing, std::size_t k)>& on_writing);
 
 struct PairingPaths {
   std::string residue1;   // r1an2c.int, read

@@ -1,12 +1,9 @@
 #include "reverse/pair_opposed_reactions.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
-#include "common/decompose_reaction_rows.h"
-#include "common/expand_orderings.h"
 #include "common/mark_repeated_orderings.h"
 #include "common/pair_by_equation.h"
 #include "common/reaction_record.h"
@@ -18,31 +15,6 @@
 namespace veltrane {
 
 namespace {
-
-// Decomposes the first mechanism's equations in the work table in the pairing
-// row layout, and hands every distinct sides-swapped ordering of each, in the
-// order of the reactions and, within one, of their first emission, to
-// sink(const std::string& ordering, std::size_t reaction), `reaction` being
-// the record's place in `records`.
-template <typename Sink>
-void ForEachOrdering(WorkTable& table, const std::vector<ReactionRecord>& records, Sink&& sink) {
-  const DecomposeOptions layout = PairingRowOptions();
-  const std::int64_t count = static_cast<std::int64_t>(records.size());
-  for (std::int64_t k = 1; k <= count; ++k) {
-    table.Set(k, layout.columns.source, records[k - 1].key);
-  }
-  DecomposeReactionRows(table, count, layout);
-  std::vector<MarkedOrdering> writings;
-  for (std::int64_t k = 1; k <= count; ++k) {
-    const std::optional<ReactionLists> lists =
-        ReactionListsFromRow(table, k, layout.columns.first_slot);
-    if (!lists) continue;
-    ReversedPairingOrderings(*lists, !table.Get(k, layout.columns.irreversible).empty(), writings);
-    for (const MarkedOrdering& w : writings) {
-      if (!w.repeat) sink(w.writing, static_cast<std::size_t>(k - 1));
-    }
-  }
-}
 
 // A, n and Ea of every record, joined by commas.
 std::vector<std::string> Parameters(const std::vector<ReactionRecord>& records) {
@@ -119,28 +91,25 @@ StageResult PairOpposedReactions(RunContext& engine) {
   const std::vector<std::string> parameters2 = Parameters(records2);
   std::int32_t ordering_count = 0;
   std::int64_t pair_count = 0;
-  bool over_capacity = false;
   std::string record;
-  ForEachOrdering(engine.MSFlexGrid1(), records1,
-                  [&](const std::string& ordering, std::size_t reaction) {
-                    if (over_capacity) return;
-                    record.assign(ordering).append(",").append(parameters1[reaction]);
-                    orderings.WriteLine(record);
-                    ++ordering_count;
-                    const std::span<const std::size_t> partners = index2.Find(ordering);
-                    pair_count += static_cast<std::int64_t>(partners.size());
-                    if (pair_count > kPairCapacity) {
-                      over_capacity = true;
-                      return;
-                    }
-                    for (std::size_t i : partners) {
-                      const std::string pair =
-                          OpposedPairRecord(ordering, parameters1[reaction], parameters2[i]);
-                      pairs.WriteLine(pair);
-                      opposed.WriteLine(OpposedPairLine(pair));
-                    }
-                  });
-  if (over_capacity) return StopAtPairCapacity(engine);
+  const bool within =
+      ForEachPairingWriting(engine.MSFlexGrid1(), records1, ReversedPairingOrderings,
+                            [&](const std::string& ordering, std::size_t reaction) {
+                              record.assign(ordering).append(",").append(parameters1[reaction]);
+                              orderings.WriteLine(record);
+                              ++ordering_count;
+                              const std::span<const std::size_t> partners = index2.Find(ordering);
+                              pair_count += static_cast<std::int64_t>(partners.size());
+                              if (pair_count > kPairCapacity) return false;
+                              for (std::size_t i : partners) {
+                                const std::string pair = OpposedPairRecord(
+                                    ordering, parameters1[reaction], parameters2[i]);
+                                pairs.WriteLine(pair);
+                                opposed.WriteLine(OpposedPairLine(pair));
+                              }
+                              return true;
+                            });
+  if (!within) return StopAtPairCapacity(engine);
   orderings.Commit();
   s.LineCount1 = ordering_count;
   engine.MSFlexGrid1().Clear();
