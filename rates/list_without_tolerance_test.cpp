@@ -13,19 +13,6 @@ namespace {
 
 constexpr int kListStars = 15;
 
-void WriteFinalList(RunContext& context, const std::string& residue_path, std::string& path,
-                    std::string_view file_name, const std::string& own_name,
-                    const std::string& other_name, std::string& reactions,
-                    std::string& duplicates) {
-  const ModPubVar& s = context.state();
-  path = s.WorkFolder + std::string(file_name);
-  const NotInListCounts counts = WriteNotInList(
-      context.created_files(), context.RunFile(path), "In " + own_name + "& not in " + other_name,
-      kListStars, ReadLines(context.RunFile(residue_path)));
-  reactions = CountText(counts.reactions);
-  duplicates = CountText(counts.duplicates);
-}
-
 }  // namespace
 
 void ListWithoutToleranceTest(RunContext& context, const std::vector<std::string>& pairs) {
@@ -51,10 +38,14 @@ void ListWithoutToleranceTest(RunContext& context, const std::vector<std::string
   }
   s.DifferentRateCount = CountText(different);
 
-  WriteFinalList(context, s.R1an2cPath, s.R1anr2Path, work_file::kR1anr2, s.MechanismName1,
-                 s.MechanismName2, s.ReactionsOnlyIn1, s.DuplicatesOnlyIn1);
-  WriteFinalList(context, s.R2an1cPath, s.R2anr1Path, work_file::kR2anr1, s.MechanismName2,
-                 s.MechanismName1, s.ReactionsOnlyIn2, s.DuplicatesOnlyIn2);
+  WriteFinalList(context, work_file::kR1anr2,
+                 "In " + s.MechanismName1 + "& not in " + s.MechanismName2, kListStars,
+                 ReadLines(context.RunFile(s.R1an2cPath)), s.R1anr2Path, s.ReactionsOnlyIn1,
+                 s.DuplicatesOnlyIn1);
+  WriteFinalList(context, work_file::kR2anr1,
+                 "In " + s.MechanismName2 + "& not in " + s.MechanismName1, kListStars,
+                 ReadLines(context.RunFile(s.R2an1cPath)), s.R2anr1Path, s.ReactionsOnlyIn2,
+                 s.DuplicatesOnlyIn2);
 
   AppendOpposedSection(comcom, ReadOpposedList(context), 76);
   comreac.Commit();

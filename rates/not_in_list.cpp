@@ -22,4 +22,14 @@ NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file, const 
   return counts;
 }
 
+void WriteFinalList(RunContext& context, std::string_view file_name, const std::string& title,
+                    int stars, const std::vector<std::string>& rows, std::string& path,
+                    std::string& reactions, std::string& duplicates) {
+  path = WorkFilePath(context.state(), file_name);
+  const NotInListCounts counts =
+      WriteNotInList(context.created_files(), context.RunFile(path), title, stars, rows);
+  reactions = CountText(counts.reactions);
+  duplicates = CountText(counts.duplicates);
+}
+
 }  // namespace veltrane

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/created_files.h"
 #include "common/file_access.h"
+#include "engine/run_context.h"
 
 namespace veltrane {
 
@@ -22,5 +24,12 @@ struct NotInListCounts {
 // adds nothing. Throws RunFailure.
 NotInListCounts WriteNotInList(CreatedFiles& created, const FileAt& file, const std::string& title,
                                int stars, const std::vector<std::string>& rows);
+
+// Writes the final list `file_name` of the working folder with NotInList,
+// keeps its path in `path` and its counts, as count texts, in `reactions` and
+// `duplicates`. Throws RunFailure.
+void WriteFinalList(RunContext& context, std::string_view file_name, const std::string& title,
+                    int stars, const std::vector<std::string>& rows, std::string& path,
+                    std::string& reactions, std::string& duplicates);
 
 }  // namespace veltrane

@@ -21,18 +21,6 @@ void AppendRemovals(TextWriter& comcom, const std::vector<std::string>& removed)
   for (const std::string& line : removed) comcom.WriteLine(NumberedRemovalLine(++k, line));
 }
 
-void WriteFinalList(RunContext& context, const std::vector<std::string>& rows, std::string& path,
-                    std::string_view file_name, const std::string& own_name,
-                    const std::string& other_name, std::string& reactions,
-                    std::string& duplicates) {
-  path = context.state().WorkFolder + std::string(file_name);
-  const NotInListCounts counts =
-      WriteNotInList(context.created_files(), context.RunFile(path),
-                     "In " + own_name + " & not in " + other_name, kListStars, rows);
-  reactions = CountText(counts.reactions);
-  duplicates = CountText(counts.duplicates);
-}
-
 }  // namespace
 
 void RemoveIdenticalPairs(RunContext& context, TextWriter& comcom, std::int64_t identical,
@@ -61,10 +49,12 @@ void RemoveIdenticalPairs(RunContext& context, TextWriter& comcom, std::int64_t 
   comcom.WriteLine(std::string(18, '*'));
   AppendRemovals(comcom, result.removed1);
 
-  WriteFinalList(context, result.remaining2, s.R2anr1Path, work_file::kR2anr1, s.MechanismName2,
-                 s.MechanismName1, s.ReactionsOnlyIn2, s.DuplicatesOnlyIn2);
-  WriteFinalList(context, result.remaining1, s.R1anr2Path, work_file::kR1anr2, s.MechanismName1,
-                 s.MechanismName2, s.ReactionsOnlyIn1, s.DuplicatesOnlyIn1);
+  WriteFinalList(context, work_file::kR2anr1,
+                 "In " + s.MechanismName2 + " & not in " + s.MechanismName1, kListStars,
+                 result.remaining2, s.R2anr1Path, s.ReactionsOnlyIn2, s.DuplicatesOnlyIn2);
+  WriteFinalList(context, work_file::kR1anr2,
+                 "In " + s.MechanismName1 + " & not in " + s.MechanismName2, kListStars,
+                 result.remaining1, s.R1anr2Path, s.ReactionsOnlyIn1, s.DuplicatesOnlyIn1);
 
   table.Clear();
   context.MSFlexGrid2().Clear();
